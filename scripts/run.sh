@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts one program (Tilora when none is named) from the folder
+# that holds its sound files, so that it finds them.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-Tilora}
+case "$program" in
+  Tilora|Barnyx|Pixora) ;;
+  *) echo "run: unknown program '$program' (choose Tilora, Barnyx or Pixora)" >&2; exit 2 ;;
+esac
+bash "$here/scripts/setup.sh"
+build="$here/build"
+cmake -S "$here" -B "$build" >/dev/null
+if ! cmake --build "$build" --target help | grep -q "^\.\.\. $program\$"; then
+  echo "run: $program is not built yet: this checkout does not contain it." >&2
+  exit 1
+fi
+cmake --build "$build" --target "$program" -j"$(nproc)"
+cd "$build/bin/$program"
+exec "./$program"

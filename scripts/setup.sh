@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages needed to build, run and test the three programs.
+# Only what is missing is installed; running it again does nothing more.
+set -euo pipefail
+
+packages=(
+  g++ cmake make pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins libgl-dev
+  libgtest-dev
+  fonts-liberation fonts-comic-neue
+  xvfb xauth x11-utils xdotool imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq || true
+if ! "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; then
+  # Name each package that cannot be had, so the reader knows what to fix.
+  for p in "${missing[@]}"; do
+    if ! "${as_root[@]}" apt-get install -y -qq --no-install-recommends "$p" >/dev/null 2>&1; then
+      echo "setup: the package '$p' cannot be installed" >&2
+    fi
+  done
+  exit 1
+fi
