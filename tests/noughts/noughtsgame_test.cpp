@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
             const bool winnersTurn = game.XToMove == (winner == Side::X);
             if (winnersTurn && w == line.size() - 1)
                 return;
-            Click(winnersTurn ? line[w++] : filler[l++]);
+            Click(winnersTurn ? line.at(w++) : filler.at(l++));
         }
     }
     void PlayToWin(Side winner, const Three& line, const Three& filler)
@@ -128,6 +129,11 @@ struct LineCase {
     Three line;
     Three filler; // squares for the losing side, no line among them
 };
+
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const LineCase Lines[] = {
     {"TopRow", {{{1, 1}, {1, 2}, {1, 3}}}, {{{2, 1}, {2, 2}, {3, 3}}}},
