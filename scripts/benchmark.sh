@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Start-up and idle benchmark of the three programs against a bare Qt window of the
+# same size, under Xvfb. Not a test: it prints a table and passes no judgement.
+#   scripts/benchmark.sh [RUNS]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-7}
+idle_seconds=10
+
+bash "$here/scripts/setup.sh"
+build="$here/build-bench"
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target Tilora Barnyx Pixora bare_window mapwatch -j"$(nproc)" >/dev/null
+
+. "$here/tests/e2e/xsession.sh"
+e2e_start_x
+mapwatch="$build/bench/mapwatch"
+ticks=$(getconf CLK_TCK)
+
+median() { sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.1f", m}'; }
+
+# Starts BINARY from its folder RUNS times and prints the median milliseconds until the
+# window titled TITLE maps; the last run is kept for the memory and idle measurements.
+measure_start() {
+    local title=$1 binary=$2; shift 2
+    local times=() pid ms
+    for ((i = 0; i < runs; i++)); do
+        read -r pid ms < <(cd "$(dirname "$binary")" && "$mapwatch" "$title" 10000 "$binary" "$@")
+        times+=("$ms")
+        if ((i < runs - 1)); then kill "$pid"; wait "$pid" 2>/dev/null || true; fi
+    done
+    last_pid=$pid
+    printf '%s\n' "${times[@]}" | median
+}
+
+rss_mib() { awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+printf '| program | start to mapped (median of %d, ms) | ratio to bare Qt window | resident after start (MiB) | CPU over %d s idle | binary size (KiB) |\n' "$runs" "$idle_seconds"
+printf '|---|---|---|---|---|---|\n'
+while read -r program title width height; do
+    binary="$build/bin/$program/$program"
+    bare_ms=$(measure_start "bench-bare" "$build/bench/bare_window" "bench-bare" "$width" "$height")
+    kill "$last_pid"; wait "$last_pid" 2>/dev/null || true
+
+    ms=$(measure_start "$title" "$binary")
+    pid=$last_pid
+    sleep 1
+    rss=$(rss_mib "$pid")
+    before=$(cpu_ticks "$pid")
+    sleep "$idle_seconds"
+    after=$(cpu_ticks "$pid")
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+
+    cpu=$(awk -v t=$((after - before)) -v hz="$ticks" -v s="$idle_seconds" 'BEGIN {printf "%.2f%%", 100 * t / hz / s}')
+    ratio=$(awk -v a="$ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')
+    size=$(($(stat -c %s "$binary") / 1024))
+    printf '| %s | %s (bare %s) | %s | %s | %s | %s |\n' "$program" "$ms" "$bare_ms" "$ratio" "$rss" "$cpu" "$size"
+done <<'LIST'
+Tilora Tilora 420 355
+Barnyx Barnyx... 292 303
+Pixora Pixora 546 410
+LIST
