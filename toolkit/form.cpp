@@ -1,0 +1,182 @@
+#include "toolkit/form.h"
+
+#include "toolkit/aligner.h"
+#include "toolkit/controlstyle.h"
+#include "toolkit/guard.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVariant>
+
+namespace tk {
+namespace {
+
+int intProperty(const QObject* object, const char* name, int fallback)
+{
+    const QVariant value = object->property(name);
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    return value.isValid() && ok ? number : fallback;
+}
+
+Qt::WindowFlags flagsForBorderStyle(const QString& style)
+{
+    const Qt::WindowFlags fixedHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style == QLatin1String("single"))
+        return Qt::Window | fixedHints;
+    if (style == QLatin1String("dialog"))
+        return Qt::Dialog | fixedHints;
+    if (style == QLatin1String("none"))
+        return Qt::Window | Qt::FramelessWindowHint;
+    return Qt::Window;
+}
+
+} // namespace
+
+Form::Form(QWidget* parent)
+    : QMainWindow(parent)
+{
+}
+
+void Form::setupForm()
+{
+    const QString border = property("borderStyle").toString();
+    if (!border.isEmpty())
+        setWindowFlags(flagsForBorderStyle(border));
+    fixedSize_ = border == QLatin1String("single") || border == QLatin1String("dialog")
+                 || border == QLatin1String("none");
+
+    applyControlStyle(this);
+
+    const int outerWidth = intProperty(this, "outerWidth", 0);
+    const int outerHeight = intProperty(this, "outerHeight", 0);
+    const int clientWidth = intProperty(this, "clientWidth", 0);
+    const int clientHeight = intProperty(this, "clientHeight", 0);
+    if (clientWidth > 0 && clientHeight > 0)
+        resizeToClient(clientWidth, clientHeight);
+    else if (outerWidth > 0 && outerHeight > 0)
+        resize(outerWidth, outerHeight);
+
+    const QVariant left = property("left");
+    const QVariant top = property("top");
+    if (left.isValid() && top.isValid())
+        move(left.toInt(), top.toInt());
+    centered_ = property("centered").toBool();
+
+    Aligner::installAll(this);
+}
+
+int Form::menuHeight(int width) const
+{
+    const QWidget* menu = menuWidget();
+    if (!menu)
+        return 0;
+    const int forWidth = menu->hasHeightForWidth() ? menu->heightForWidth(width) : -1;
+    return forWidth > 0 ? forWidth : menu->sizeHint().height();
+}
+
+void Form::resizeToClient(int width, int height)
+{
+    const QSize outer(width, height + menuHeight(width));
+    if (fixedSize_)
+        setFixedSize(outer);
+    else
+        resize(outer);
+}
+
+int Form::ClientWidth() const
+{
+    return width();
+}
+
+int Form::ClientHeight() const
+{
+    return height() - menuHeight(width());
+}
+
+void Form::setClientHeight(int height)
+{
+    resizeToClient(width(), height);
+}
+
+void Form::setModalResult(int result)
+{
+    modalResult_ = result;
+    if (result != mrNone && loop_)
+        loop_->quit();
+}
+
+int Form::ShowModal()
+{
+    if (isVisible() || isShowingModal())
+        throw Failure("Cannot make a visible window modal");
+    modalResult_ = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    activating_ = true;
+    runActivate();
+    activating_ = false;
+    if (modalResult_ == mrNone && isVisible()) {
+        QEventLoop loop;
+        loop_ = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        loop_ = nullptr;
+    }
+    hide();
+    setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void Form::runActivate()
+{
+    guarded([this] { FormActivate(); });
+}
+
+void Form::Close()
+{
+    close();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    CloseAction action = CloseAction::Close;
+    guarded([&] { FormClose(action); });
+    if (action == CloseAction::None) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (isShowingModal())
+        setModalResult(mrCancel);
+    emit closed();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    guarded([&] { FormKeyDown(event->key(), event->modifiers()); });
+    const QString text = event->text();
+    if (!text.isEmpty())
+        guarded([&] { FormKeyPress(text.front()); });
+    event->accept();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    if (centered_ && !event->spontaneous()) {
+        if (const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            QRect place = frameGeometry();
+            place.moveCenter(where->availableGeometry().center());
+            move(place.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
+}
+
+} // namespace tk

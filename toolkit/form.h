@@ -1,0 +1,82 @@
+#pragma once
+// A top-level window of a program: exact client size, border style, place on screen,
+// modal showing with a modal result, and the creation/activation/close/key hooks.
+
+#include <QMainWindow>
+
+class QEventLoop;
+
+namespace tk {
+
+class Application;
+
+enum class CloseAction { Close, None };
+
+// Modal results a form returns from ShowModal.
+inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    // Shows the form with the program's other windows blocked, runs FormActivate once,
+    // then a nested event loop until the modal result is nonzero; hides the form and
+    // returns the result.
+    int ShowModal();
+    int ModalResult() const { return modalResult_; }
+    void setModalResult(int result);
+    bool isShowingModal() const { return loop_ != nullptr || activating_; }
+
+    // Asks the form to close, through FormClose; a modally shown form then gives 2.
+    void Close();
+
+    int ClientWidth() const;
+    int ClientHeight() const;
+    // The window grows or shrinks to the new client height; its width stays.
+    void setClientHeight(int height);
+
+    int Tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+signals:
+    // The form has closed (its close was not refused).
+    void closed();
+
+protected:
+    // Reads the form's dynamic properties (client size, border style, place, fonts and
+    // colours of every control); called by the window class after setupUi(this).
+    void setupForm();
+
+    virtual void FormCreate() {}
+    virtual void FormActivate() {}
+    virtual void FormClose(CloseAction& action) { (void)action; }
+    virtual void FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+    {
+        (void)key;
+        (void)modifiers;
+    }
+    virtual void FormKeyPress(QChar ch) { (void)ch; }
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend class Application;
+
+    int menuHeight(int width) const;
+    void resizeToClient(int width, int height);
+    void runActivate();
+
+    int modalResult_ = mrNone;
+    int tag_ = 0;
+    bool centered_ = false;
+    bool fixedSize_ = false;
+    bool activating_ = false;
+    QEventLoop* loop_ = nullptr;
+};
+
+} // namespace tk

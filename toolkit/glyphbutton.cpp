@@ -1,0 +1,160 @@
+#include "toolkit/glyphbutton.h"
+
+#include <QPainter>
+
+namespace tk {
+namespace {
+
+// Space between the glyph and the caption, as in the classic buttons.
+constexpr int glyphSpacing = 4;
+
+QSize glyphSize(const QIcon& icon)
+{
+    const QList<QSize> sizes = icon.availableSizes();
+    return sizes.isEmpty() ? QSize(16, 16) : sizes.front();
+}
+
+// A disabled picture in the classic manner: the shape embossed in white and grey.
+QPixmap greyed(const QPixmap& source)
+{
+    const QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage shape(image.size(), QImage::Format_ARGB32);
+    QImage light(image.size(), QImage::Format_ARGB32);
+    shape.fill(Qt::transparent);
+    light.fill(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) < 128 || qGray(pixel) > 192)
+                continue;
+            shape.setPixel(x, y, qRgb(128, 128, 128));
+            light.setPixel(x, y, qRgb(255, 255, 255));
+        }
+    }
+    QPixmap result(source.size());
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.drawImage(QPoint(1, 1), light);
+    painter.drawImage(QPoint(0, 0), shape);
+    return result;
+}
+
+} // namespace
+
+GlyphButton::GlyphButton(QWidget* parent)
+    : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void GlyphButton::setGlyph(const QIcon& glyph)
+{
+    glyph_ = glyph;
+    updateGeometry();
+    update();
+}
+
+void GlyphButton::setDisabledGlyph(const QIcon& glyph)
+{
+    disabledGlyph_ = glyph;
+    update();
+}
+
+void GlyphButton::setGlyphPosition(GlyphPosition position)
+{
+    glyphPosition_ = position;
+    updateGeometry();
+    update();
+}
+
+void GlyphButton::setGlyphPositionName(const QString& name)
+{
+    const QString key = name.toLower();
+    if (key == QLatin1String("above"))
+        setGlyphPosition(GlyphPosition::Above);
+    else if (key == QLatin1String("below"))
+        setGlyphPosition(GlyphPosition::Below);
+    else
+        setGlyphPosition(GlyphPosition::Left);
+}
+
+QString GlyphButton::glyphPositionName() const
+{
+    switch (glyphPosition_) {
+    case GlyphPosition::Above:
+        return QStringLiteral("above");
+    case GlyphPosition::Below:
+        return QStringLiteral("below");
+    case GlyphPosition::Left:
+        break;
+    }
+    return QStringLiteral("left");
+}
+
+QPixmap GlyphButton::glyphPixmap() const
+{
+    if (glyph_.isNull())
+        return {};
+    const QSize size = glyphSize(glyph_);
+    if (isEnabled())
+        return glyph_.pixmap(size);
+    if (!disabledGlyph_.isNull())
+        return disabledGlyph_.pixmap(glyphSize(disabledGlyph_));
+    return greyed(glyph_.pixmap(size));
+}
+
+QSize GlyphButton::sizeHint() const
+{
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
+    const QSize glyph = glyph_.isNull() ? QSize() : glyphSize(glyph_);
+    const int gap = glyph_.isNull() || text.isEmpty() ? 0 : glyphSpacing;
+    if (glyphPosition_ == GlyphPosition::Left)
+        return {glyph.width() + gap + text.width() + 16, std::max(glyph.height(), text.height()) + 10};
+    return {std::max(glyph.width(), text.width()) + 16, glyph.height() + gap + text.height() + 10};
+}
+
+void GlyphButton::paintContent(QPainter& painter, const QRect& area, QPoint offset) const
+{
+    const QPixmap pixmap = glyphPixmap();
+    const QString caption = text();
+    const QSize textSize = caption.isEmpty() ? QSize() : painter.fontMetrics().size(Qt::TextShowMnemonic, caption);
+    const QSize glyph = pixmap.isNull() ? QSize() : pixmap.deviceIndependentSize().toSize();
+    const int gap = pixmap.isNull() || caption.isEmpty() ? 0 : glyphSpacing;
+
+    QRect glyphRect;
+    QRect textRect;
+    if (glyphPosition_ == GlyphPosition::Left) {
+        const int total = glyph.width() + gap + textSize.width();
+        const int left = area.left() + (area.width() - total) / 2;
+        glyphRect = QRect(QPoint(left, area.top() + (area.height() - glyph.height()) / 2), glyph);
+        textRect = QRect(left + glyph.width() + gap, area.top(), textSize.width(), area.height());
+    } else {
+        const int total = glyph.height() + gap + textSize.height();
+        const int top = area.top() + (area.height() - total) / 2;
+        const bool above = glyphPosition_ == GlyphPosition::Above;
+        const int glyphTop = above ? top : top + textSize.height() + gap;
+        const int textTop = above ? top + glyph.height() + gap : top;
+        glyphRect = QRect(QPoint(area.left() + (area.width() - glyph.width()) / 2, glyphTop), glyph);
+        textRect = QRect(area.left(), textTop, area.width(), textSize.height());
+    }
+
+    if (!pixmap.isNull())
+        painter.drawPixmap(glyphRect.translated(offset), pixmap);
+    if (caption.isEmpty())
+        return;
+    const QRect where = textRect.translated(offset);
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (isEnabled()) {
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(where, flags, caption);
+    } else {
+        // Disabled captions are embossed like the greyed glyph.
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawText(where.translated(1, 1), flags, caption);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawText(where, flags, caption);
+    }
+}
+
+} // namespace tk

@@ -1,0 +1,109 @@
+#include "toolkit/label.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace tk {
+
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    QString line;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines.append(line);
+            line.clear();
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else {
+            line.append(c);
+        }
+    }
+    lines.append(line);
+    return lines;
+}
+
+Label::Label(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    setAutoFillBackground(false);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    fitToText();
+    update();
+}
+
+void Label::setLineHeight(int pixels)
+{
+    lineHeight_ = std::max(0, pixels);
+    fitToText();
+    update();
+}
+
+bool Label::autoSize() const
+{
+    if (autoSizeSetting_ >= 0)
+        return autoSizeSetting_ == 1;
+    return width() == 0 || size() == ownSize_;
+}
+
+void Label::setAutoSize(bool on)
+{
+    autoSizeSetting_ = on ? 1 : 0;
+    fitToText();
+}
+
+QStringList Label::lines() const
+{
+    return splitLines(caption_);
+}
+
+int Label::pitch() const
+{
+    return lineHeight_ > 0 ? lineHeight_ : fontMetrics().lineSpacing();
+}
+
+QSize Label::sizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const QStringList all = lines();
+    int widest = 0;
+    for (const QString& line : all)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int lastLineExtra = std::max(0, metrics.height() - pitch());
+    return {widest, static_cast<int>(all.size()) * pitch() + lastLineExtra};
+}
+
+void Label::fitToText()
+{
+    if (!autoSize())
+        return;
+    ownSize_ = sizeHint();
+    resize(ownSize_);
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+    QWidget::changeEvent(event);
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const int ascent = fontMetrics().ascent();
+    int top = 0;
+    for (const QString& line : lines()) {
+        painter.drawText(QPoint(0, top + ascent), line);
+        top += pitch();
+    }
+}
+
+} // namespace tk

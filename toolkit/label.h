@@ -1,0 +1,54 @@
+#pragma once
+// A text label: several lines (breaks at CR LF, a lone CR or LF), an optional fixed
+// line pitch, a transparent background, no word wrap. When the form gives it no width
+// it sizes itself to its text.
+
+#include <QWidget>
+
+namespace tk {
+
+class Label : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(int lineHeight READ lineHeight WRITE setLineHeight)
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    // The text exactly as set.
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    // Also accepted under the usual Qt name.
+    void setText(const QString& text) { setCaption(text); }
+    QString text() const { return caption_; }
+
+    // The pitch of the lines in pixels; 0 = the font's line spacing.
+    int lineHeight() const { return lineHeight_; }
+    void setLineHeight(int pixels);
+
+    // Unless set, a label sizes itself while it has no width of its own (a width of 0,
+    // or the size it gave itself last).
+    bool autoSize() const;
+    void setAutoSize(bool on);
+
+    QStringList lines() const;
+    QSize sizeHint() const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int pitch() const;
+    void fitToText();
+
+    QString caption_;
+    int lineHeight_ = 0;
+    int autoSizeSetting_ = -1; // -1 = not set, 0 = off, 1 = on
+    QSize ownSize_;
+};
+
+// Splits at CR LF, a lone CR and a lone LF.
+QStringList splitLines(const QString& text);
+
+} // namespace tk

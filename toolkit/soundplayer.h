@@ -1,0 +1,29 @@
+#pragma once
+// The real sound player behind PlaySound: one sound effect for the program, created
+// at the first sound. Each file is checked before it is handed to the sound effect;
+// for a file that cannot be played the desktop's default sound is sounded.
+
+#include "toolkit/sound.h"
+
+#include <QPointer>
+#include <QSoundEffect>
+#include <QString>
+
+namespace tk {
+
+class SoundPlayer : public SoundSink {
+public:
+    static SoundPlayer& instance();
+
+    void play(const QString& fileName) override;
+
+    // Whether the file, looked up as play() looks it up, would be handed to the effect.
+    static bool isPlayable(const QString& path);
+    static QString resolve(const QString& fileName);
+
+private:
+    // Owned by the application object, so it goes before the audio system does.
+    QPointer<QSoundEffect> effect_;
+};
+
+} // namespace tk

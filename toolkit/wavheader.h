@@ -1,0 +1,28 @@
+#pragma once
+// Checks that a WAV file is one the sound player can play, before it is handed over:
+// a RIFF/WAVE file with a sane "fmt " chunk (PCM 8, 16 or 32 bits, or 32-bit float)
+// followed by a "data" chunk that lies wholly inside the file.
+
+#include <cstdint>
+#include <span>
+
+namespace tk {
+
+enum class WavCheck {
+    Playable,
+    NotRiff,          // no "RIFF....WAVE" at the start
+    Truncated,        // a chunk runs past the end of the file
+    NoFormat,         // no "fmt " chunk before the data
+    UnsupportedFormat,// a sample format the player cannot decode
+    BadFormat,        // contradictory or impossible numbers in "fmt "
+    NoData,           // no "data" chunk, or one with no whole sample frame
+};
+
+// `head` is the start of the file (at least up to the start of the data chunk's bytes,
+// more is fine); `fileSize` is the size of the whole file.
+WavCheck checkWav(std::span<const std::uint8_t> head, std::uint64_t fileSize);
+
+// How many bytes of a file checkWav needs to see at most.
+inline constexpr std::size_t wavHeadBytes = 64 * 1024;
+
+} // namespace tk
