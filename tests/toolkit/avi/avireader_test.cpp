@@ -1,0 +1,161 @@
+#include "toolkit/avi/avireader.h"
+
+#include "clipwriter.h"
+#include "hostileclips.h"
+#include "sampleclips.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace tk::avi::testclips;
+namespace fs = std::filesystem;
+
+class AviReaderSample : public testing::TestWithParam<SampleClip> {};
+
+TEST_P(AviReaderSample, decodesEveryFrameToItsPixels)
+{
+    const SampleClip& sample = GetParam();
+    const tk::avi::Clip clip = tk::avi::read(writeClip(sample.spec).bytes);
+    EXPECT_EQ(clip.width, sample.width);
+    EXPECT_EQ(clip.height, sample.height);
+    EXPECT_EQ(clip.frameMicros, sample.frameMicros);
+    ASSERT_EQ(clip.frames.size(), sample.frames.size());
+    for (std::size_t i = 0; i < clip.frames.size(); ++i)
+        EXPECT_EQ(clip.frames[i], sample.frames[i]) << "frame " << i;
+}
+
+std::string testName(const testing::TestParamInfo<SampleClip>& info)
+{
+    std::string name;
+    for (char c : info.param.name)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, AviReaderSample, testing::ValuesIn(sampleClips()), testName);
+
+struct FrameTimeCase {
+    std::uint32_t mainMicros;
+    std::uint32_t scale;
+    std::uint32_t rate;
+    std::int64_t expected;
+};
+
+TEST(AviReader, takesFrameTimeFromMainHeaderElseStreamRateHeldToSaneRange)
+{
+    const FrameTimeCase cases[] = {
+        {50'000, 1, 10, 50'000},         // the main header wins over the stream's rate
+        {0, 1, 15, 66'666},              // else scale / rate seconds
+        {1, 1, 10, 10'000},              // held to at least 10 ms
+        {0, 1, 1000, 10'000},
+        {0xFFFFFFFF, 1, 10, 10'000'000}, // and at most 10 s
+        {0, 100, 1, 10'000'000},
+    };
+    for (const FrameTimeCase& c : cases) {
+        ClipSpec spec = paletteClip();
+        spec.microsPerFrame = c.mainMicros;
+        spec.scale = c.scale;
+        spec.rate = c.rate;
+        EXPECT_EQ(tk::avi::read(writeClip(spec).bytes).frameMicros, c.expected)
+            << c.mainMicros << " us, " << c.scale << "/" << c.rate;
+    }
+}
+
+TEST(AviReader, refusesEveryHostileClipWithAnError)
+{
+    for (const HostileClip& hostile : hostileClips()) {
+        SCOPED_TRACE(hostile.name);
+        try {
+            tk::avi::read(hostile.bytes);
+            ADD_FAILURE() << "accepted";
+        } catch (const tk::avi::Error& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind("AVI: ", 0), 0u) << message;
+            EXPECT_NE(message.find(hostile.expectedMessage), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(AviReader, refusesMoreFramesThanTheBudgetAllows)
+{
+    ClipSpec tooManyPixels = rleClip();
+    tooManyPixels.width = 4096;
+    tooManyPixels.height = 4096;
+    tooManyPixels.frames = {Rle8{}.endOfBitmap().bytes(), Rle8{}.endOfBitmap().bytes()};
+    EXPECT_THROW(tk::avi::read(writeClip(tooManyPixels).bytes), tk::avi::Error);
+
+    ClipSpec tooManyFrames = rleClip();
+    tooManyFrames.width = 1;
+    tooManyFrames.height = 1;
+    tooManyFrames.index = Index::none;
+    tooManyFrames.frames.assign(65'537, Bytes{});
+    EXPECT_THROW(tk::avi::read(writeClip(tooManyFrames).bytes), tk::avi::Error);
+    tooManyFrames.frames.pop_back();
+    EXPECT_EQ(tk::avi::read(writeClip(tooManyFrames).bytes).frames.size(), 65'536u);
+}
+
+class AviReaderFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() / ("tk_avi_test_" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    fs::path file(const std::string& name, const Bytes& bytes) const
+    {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(AviReaderFile, readsTheSameClipFromAFileAsFromMemory)
+{
+    const Bytes bytes = writeClip(rleClip()).bytes;
+    const tk::avi::Clip fromFile = tk::avi::readFile(file("cool.avi", bytes));
+    const tk::avi::Clip fromMemory = tk::avi::read(bytes);
+    EXPECT_EQ(fromFile.frames, fromMemory.frames);
+    EXPECT_EQ(fromFile.width, 5);
+}
+
+TEST_F(AviReaderFile, namesTheMissingFileInItsError)
+{
+    const std::string path = (folder_ / "missing.avi").string();
+    try {
+        tk::avi::readFile(path);
+        FAIL() << "a missing file was read";
+    } catch (const tk::avi::Error& error) {
+        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(AviReaderFile, refusesAHugeSparseFileFromItsSizeAlone)
+{
+    const fs::path path = file("huge.avi", writeClip(paletteClip()).bytes);
+    fs::resize_file(path, 2ull << 30);
+    try {
+        tk::avi::readFile(path.string());
+        FAIL() << "a 2 GiB file was read";
+    } catch (const tk::avi::Error& error) {
+        EXPECT_NE(std::string(error.what()).find("too large"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(AviReaderFile, refusesEmptyFilesAndFolders)
+{
+    EXPECT_THROW(tk::avi::readFile(file("empty.avi", {}).string()), tk::avi::Error);
+    EXPECT_THROW(tk::avi::readFile(folder_.string()), tk::avi::Error);
+}
+
+} // namespace
