@@ -1,0 +1,80 @@
+"""The program icon: a black camera on a tripod.
+
+One drawing on a 32-unit grid gives both files: icon.png, 32 x 32 with 16 colours
+(one of them transparent), and icon-256.png, the same drawing in full colour for
+desktop launchers.
+"""
+import sys
+
+from PIL import Image
+
+import pixlib
+
+# Index 0 is transparent; the others are the colours of the drawing, then classic
+# desktop colours so that the palette holds exactly 16 entries.
+PALETTE = [(0, 0, 0), (0, 0, 0), (34, 34, 38), (64, 64, 70), (128, 128, 136),
+           (192, 192, 200), (255, 255, 255), (16, 32, 96), (32, 80, 208), (96, 160, 255),
+           (224, 48, 32), (240, 208, 64), (0, 128, 0), (0, 128, 128), (128, 0, 128),
+           (128, 128, 0)]
+SUPERSAMPLE = 8
+
+
+def svg():
+    leg = "#6a6a72"
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
+<defs>
+ <linearGradient id="body" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#3a3a40"/><stop offset="0.35" stop-color="#1a1a1e"/>
+  <stop offset="1" stop-color="#000000"/>
+ </linearGradient>
+ <radialGradient id="glass" cx="0.4" cy="0.35" r="0.7">
+  <stop offset="0" stop-color="#60a0ff"/><stop offset="0.5" stop-color="#2050d0"/>
+  <stop offset="1" stop-color="#102060"/>
+ </radialGradient>
+</defs>
+<g stroke-linecap="butt">
+ <path d="M15,20 L15.5,30" stroke="{leg}" stroke-width="2"/>
+ <path d="M14,20 L5,31" stroke="#000" stroke-width="2.6"/>
+ <path d="M14,20 L5,31" stroke="{leg}" stroke-width="1.4"/>
+ <path d="M18,20 L27,31" stroke="#000" stroke-width="2.6"/>
+ <path d="M18,20 L27,31" stroke="{leg}" stroke-width="1.4"/>
+ <path d="M14.2,23 L17.8,23" stroke="#000" stroke-width="1"/>
+ <path d="M3.6,31.5 L6.8,31.5 M14,31.5 L17,31.5 M25.2,31.5 L28.4,31.5" stroke="#000" stroke-width="1"/>
+</g>
+<rect x="12" y="17" width="8" height="4" fill="#222226" stroke="#000" stroke-width="1"/>
+<rect x="11" y="3" width="10" height="4" rx="1" fill="#1a1a1e" stroke="#000" stroke-width="1"/>
+<rect x="22" y="4" width="4" height="2" fill="#c0c0c8" stroke="#000" stroke-width="1"/>
+<rect x="2.5" y="6.5" width="27" height="12" rx="2" fill="url(#body)" stroke="#000" stroke-width="1"/>
+<path d="M4.5,8 H27.5" stroke="#5a5a62" stroke-width="0.9" stroke-linecap="round"/>
+<rect x="4" y="8.5" width="5" height="3" fill="#c0c0c8" stroke="#404046" stroke-width="1"/>
+<circle cx="26" cy="9.5" r="1" fill="#e03020"/>
+<circle cx="16" cy="12.5" r="5.5" fill="#808088" stroke="#000" stroke-width="1"/>
+<circle cx="16" cy="12.5" r="3.8" fill="#000"/>
+<circle cx="16" cy="12.5" r="3" fill="url(#glass)"/>
+<rect x="14" y="10.5" width="1.2" height="1.2" fill="#fff"/>
+<path d="M17.8,14.6 A2.6,2.6 0 0 0 18.6,12.6" fill="none" stroke="#9fd0ff" stroke-width="0.5" stroke-linecap="round"/>
+<path d="M12.6,8.8 A5,5 0 0 1 19.4,8.8" fill="none" stroke="#c8c8d0" stroke-width="0.5" stroke-linecap="round"/>
+</svg>'''
+
+
+def small(image):
+    """32 x 32 on the fixed palette: clear pixels go to index 0, the rest to the nearest colour."""
+    rgba = image.resize((32, 32), Image.Resampling.BOX)
+    opaque = pixlib.quantize_to(rgba.convert("RGB"), PALETTE[1:])
+    out = Image.new("P", (32, 32))
+    out.putpalette([c for rgb in PALETTE for c in rgb])
+    alpha = rgba.getchannel("A")
+    out.putdata([0 if a < 110 else i + 1 for i, a in zip(opaque.getdata(), alpha.getdata())])
+    out.info["transparency"] = 0
+    return out
+
+
+def main(out_dir):
+    drawing = svg()
+    pixlib.save_png(small(pixlib.render_svg(drawing, 32 * SUPERSAMPLE, 32 * SUPERSAMPLE)),
+                    f"{out_dir}/icon.png")
+    pixlib.save_png(pixlib.render_svg(drawing, 256, 256), f"{out_dir}/icon-256.png")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
