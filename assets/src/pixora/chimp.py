@@ -103,9 +103,9 @@ def ear(_):
  stroke-linecap="round" opacity="0.6"/>'''
 
 
-def eye(right):
+def eye(_):
     # A deep socket, a heavy brow above it, a brown eye with a bright catch-light.
-    look = 3 if right else 5          # both eyes look a little to the left of us
+    look = -1.5                       # both eyes look straight at us
     return f'''
 <ellipse cx="128" cy="142" rx="44" ry="32" fill="url(#socket)"/>
 <path d="M90,150 C100,176 150,184 170,160" fill="none" stroke="{WRINKLE_DARK}" stroke-width="1.4" opacity="0.5"/>
@@ -174,25 +174,29 @@ def svg():
     sheen = fur(rng, 700, FUR_SHEEN, (0.8, 1.8), (10, 24), 0.55,
                 lambda x, y: head_region(x, y) and (y < 120 or x < 60 or x > 300))
     beard = []
-    for _ in range(90):
-        x = rng.uniform(140, 223)
-        y = rng.uniform(322, 350)
-        a = math.atan2(1.0, (x - CX) / 60.0) + rng.gauss(0, 0.2)
-        n = rng.uniform(10, 22)
-        beard.append(f'<path d="M{x:.1f},{y:.1f} l{math.cos(a) * n:.1f},{math.sin(a) * n:.1f}" '
-                     f'stroke="{rng.choice(["#f4efe6", "#ddd6cc", "#c8c0b4"])}" '
-                     f'stroke-width="{rng.uniform(0.8, 1.8):.2f}"/>')
+    for _ in range(220):
+        x = CX + rng.gauss(0, 26)
+        y = rng.uniform(330, 352)
+        a = math.atan2(1.0, (x - CX) / 50.0) + rng.gauss(0, 0.18)
+        n = rng.uniform(8, 20)
+        bend = rng.gauss(0, 3)
+        x2, y2 = x + math.cos(a) * n, y + math.sin(a) * n
+        beard.append(f'<path d="M{x:.1f},{y:.1f} Q{(x + x2) / 2 + bend:.1f},{(y + y2) / 2:.1f} {x2:.1f},{y2:.1f}" '
+                     f'stroke="{rng.choice(["#f4efe6", "#ddd6cc", "#c8c0b4", "#a89c8c"])}" '
+                     f'stroke-width="{rng.uniform(0.5, 1.2):.2f}" opacity="{rng.uniform(0.6, 0.95):.2f}"/>')
     hairline = []
     face_poly = polygon_of(FACE)
-    for i in range(0, len(face_poly), 2):
-        x, y = face_poly[i]
-        if y > 240:
+    for _ in range(260):
+        x, y = rng.choice(face_poly)
+        if not 215 < y < 330:
             continue
-        a = math.atan2(y - 150, x - CX) + math.pi + rng.gauss(0, 0.3)
-        n = rng.uniform(5, 11)
-        hairline.append(f'<path d="M{x - math.cos(a) * 4:.1f},{y - math.sin(a) * 4:.1f} '
-                        f'l{math.cos(a) * n:.1f},{math.sin(a) * n:.1f}" stroke="{rng.choice(FUR_DARK)}" '
-                        f'stroke-width="{rng.uniform(0.8, 1.6):.2f}" opacity="0.8"/>')
+        a = math.atan2(y - 170, x - CX) + rng.gauss(0, 0.25)
+        start = rng.uniform(1, 6)
+        n = rng.uniform(8, 18)
+        x0, y0 = x - math.cos(a) * start, y - math.sin(a) * start
+        hairline.append(f'<path d="M{x0:.1f},{y0:.1f} q{math.cos(a) * n * 0.5:.1f},{math.sin(a) * n * 0.5 + 2:.1f} '
+                        f'{math.cos(a) * n:.1f},{math.sin(a) * n + 3:.1f}" stroke="{rng.choice(FUR_DARK + FUR_SHEEN[:1])}" '
+                        f'stroke-width="{rng.uniform(0.6, 1.4):.2f}" opacity="{rng.uniform(0.5, 0.9):.2f}"/>')
     # Raised brows: the inner ends lift, which gives the face its cheeky surprise.
     upper = [(74, 134), (80, 104), (124, 90), (150, 100), (164, 106), (172, 108), (CX, 108)]
     lower = [(CX, 122), (171, 124), (157, 124), (141, 116), (123, 106), (92, 116), (74, 134)]
@@ -289,6 +293,7 @@ def svg():
 <path d="{face_path}" fill="none" stroke="#3a2014" stroke-width="14" filter="url(#softer)"
  clip-path="url(#faceClip)" opacity="0.8"/>
 <ellipse cx="{CX}" cy="150" rx="112" ry="44" fill="#6a3a24" opacity="0.35" filter="url(#soft)"/>
+<g fill="none" stroke-linecap="round">{''.join(hairline)}</g>
 {forehead}
 <g transform="translate(4,0)">{eye(False)}</g>
 <g transform="translate({2 * CX - 4},0) scale(-1,1)">{eye(True)}</g>
@@ -314,9 +319,9 @@ def svg():
 {wrinkle(f"M{CX - 70},200 C{CX - 84},214 {CX - 92},232 {CX - 96},250", 1.2, opacity=0.45)}
 {wrinkle(f"M{CX + 70},200 C{CX + 84},214 {CX + 92},232 {CX + 96},250", 1.2, opacity=0.45)}
 <path d="{lips}" fill="url(#lip)" stroke="#3a1810" stroke-width="1.5"/>
-<g fill="none" stroke="#7a4a3c" stroke-width="0.9" opacity="0.6" stroke-linecap="round">{''.join(
-    f'<path d="M{CX + dx:.1f},{ 241 + abs(dx) ** 2 / 900:.1f} l{dx * 0.03:.1f},8"/>'
-    f'<path d="M{CX + dx * 0.8:.1f},{ 323 + 4 - abs(dx) ** 2 / 900:.1f} l{dx * 0.03:.1f},8"/>' for dx in range(-72, 73, 9))}</g>
+<g fill="none" stroke="#6a3a2e" stroke-width="0.8" opacity="0.3">{''.join(
+    f'<path d="{lips}" transform="translate({CX * (1 - k):.2f},{290 * (1 - k):.2f}) scale({k})"/>'
+    for k in (0.86, 0.9, 0.94))}</g>
 <path d="{mouth}" fill="url(#mouthIn)"/>
 <clipPath id="mouthClip"><path d="{mouth}"/></clipPath>
 <g clip-path="url(#mouthClip)">
