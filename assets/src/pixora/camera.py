@@ -95,9 +95,8 @@ def lens():
 
 
 def brand():
-    _, width = pixlib.word_layout("Pixora")
     dark = "#4a525c"
-    return (f'<g transform="translate(396,268) rotate(-2.4) skewX(-8) scale(2.0)">'
+    return ('<g transform="translate(396,268) rotate(-2.4) skewX(-8) scale(2.0)">'
             + pixlib.word_svg("Pixora", dark, 2.0, lambda cx, cy, r:
                               f'<circle cx="{cx}" cy="{cy}" r="{r - 1}" fill="none" stroke="{dark}" stroke-width="2"/>'
                               f'<circle cx="{cx}" cy="{cy}" r="1.6" fill="#e8302a"/>')

@@ -28,7 +28,6 @@ def mirror(points):
 FACE_LEFT = [(CX, 88), (150, 70), (110, 66), (80, 84), (66, 116), (70, 150),
              (78, 182), (80, 214), (84, 258), (98, 304), (128, 338), (160, 352)]
 FACE = FACE_LEFT + [(2 * CX - x, y) for x, y in reversed(FACE_LEFT[1:])]
-FACE = [(x, y) for x, y in FACE]
 
 
 def polygon_of(path_points, steps=12):

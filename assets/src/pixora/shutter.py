@@ -80,17 +80,20 @@ def camera(flash, turn=0.0):
     lx, ly = LENS
     rays = ""
     if flash > 0:
-        # A star of light in the glass: long thin rays and a white core.
+        # A white disc of light in the glass, with thin rays that reach out further
+        # the brighter the flash is.
+        core = (LENS_R - 4.5) * min(1.0, 0.35 + flash * 0.65)
         pts = []
-        for k in range(16):
-            a = k * math.pi / 8 + math.pi / 16 + turn
-            r = (LENS_R * (1.6 if k % 2 == 0 else 0.5)) * flash + (1.5 if k % 2 else 3)
-            if k % 4 == 0:
-                r *= 1.5
+        for k in range(32):
+            a = k * math.pi / 16 + turn
+            if k % 2:
+                r = core * 0.92
+            else:
+                r = core + LENS_R * flash * (1.3 if k % 4 == 0 else 0.6)
             pts.append(f"{lx + math.cos(a) * r:.2f},{ly + math.sin(a) * r:.2f}")
-        rays = (f'<circle cx="{lx}" cy="{ly}" r="{LENS_R * 0.5 * flash + 3:.2f}" fill="{C["yellow"]}"/>'
+        rays = (f'<circle cx="{lx}" cy="{ly}" r="{core + 1.4:.2f}" fill="{C["yellow"]}"/>'
                 f'<polygon points="{" ".join(pts)}" fill="{C["white"]}"/>'
-                f'<circle cx="{lx}" cy="{ly}" r="{LENS_R * 0.4 * flash + 2:.2f}" fill="{C["white"]}"/>')
+                f'<circle cx="{lx}" cy="{ly}" r="{core:.2f}" fill="{C["white"]}"/>')
     return f'''
 <rect x="56" y="104" width="76" height="46" rx="7" fill="{C['silver']}" stroke="{C['dark']}" stroke-width="1.2"/>
 <rect x="58" y="143" width="72" height="6" rx="3" fill="{C['grey']}"/>
@@ -108,10 +111,14 @@ def camera(flash, turn=0.0):
 <circle cx="{lx}" cy="{ly}" r="{LENS_R - 3}" fill="{C['black']}"/>
 <circle cx="{lx}" cy="{ly}" r="{LENS_R - 5}" fill="{C['purple']}"/>
 <circle cx="{lx}" cy="{ly}" r="{LENS_R - 8}" fill="{C['navy']}"/>
-<circle cx="{lx}" cy="{ly}" r="{LENS_R - 12}" fill="{C['black']}"/>
+<circle cx="{lx}" cy="{ly}" r="{LENS_R - 2.2}" fill="none" stroke="{C['grey']}" stroke-width="0.35" stroke-dasharray="0.5 1.6"/>
+<polygon points="{" ".join(f"{lx + math.cos(k * math.pi / 3 + 0.3) * 5.6:.2f},{ly + math.sin(k * math.pi / 3 + 0.3) * 5.6:.2f}" for k in range(6))}" fill="{C['black']}"/>
+<circle cx="{lx}" cy="{ly}" r="{LENS_R - 13.2}" fill="{C['dark']}"/>
+<circle cx="{lx}" cy="{ly}" r="{LENS_R - 14.4}" fill="{C['black']}"/>
 <path d="M{lx - 9},{ly - 3} A9.6,9.6 0 0 1 {lx - 2},{ly - 9.4}" fill="none" stroke="{C['blue']}" stroke-width="1.6" stroke-linecap="round"/>
 <circle cx="{lx - 4.5}" cy="{ly - 4.5}" r="1.8" fill="{C['white']}"/>
 <circle cx="{lx + 6}" cy="{ly + 5.5}" r="0.9" fill="{C['wall']}"/>
+<path d="M{lx + 3},{ly + 10} A10.5,10.5 0 0 0 {lx + 9.5},{ly + 4}" fill="none" stroke="{C['purple']}" stroke-width="1" stroke-linecap="round"/>
 {rays}
 '''
 
