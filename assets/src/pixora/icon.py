@@ -32,28 +32,30 @@ def svg():
   <stop offset="1" stop-color="#102060"/>
  </radialGradient>
 </defs>
+<!-- Edges lie on the pixel grid so that the 32 x 32 rendering stays crisp. -->
 <g stroke-linecap="butt">
- <path d="M15,20 L15.5,30" stroke="{leg}" stroke-width="2"/>
- <path d="M14,20 L5,31" stroke="#000" stroke-width="2.6"/>
- <path d="M14,20 L5,31" stroke="{leg}" stroke-width="1.4"/>
- <path d="M18,20 L27,31" stroke="#000" stroke-width="2.6"/>
- <path d="M18,20 L27,31" stroke="{leg}" stroke-width="1.4"/>
- <path d="M14.2,23 L17.8,23" stroke="#000" stroke-width="1"/>
- <path d="M3.6,31.5 L6.8,31.5 M14,31.5 L17,31.5 M25.2,31.5 L28.4,31.5" stroke="#000" stroke-width="1"/>
+ <path d="M16,22 V31" stroke="#000" stroke-width="3"/>
+ <path d="M16,22 V31" stroke="{leg}" stroke-width="1"/>
+ <path d="M14,21.5 L5,31" stroke="#000" stroke-width="2.6"/>
+ <path d="M14,21.5 L5,31" stroke="{leg}" stroke-width="1.2"/>
+ <path d="M18,21.5 L27,31" stroke="#000" stroke-width="2.6"/>
+ <path d="M18,21.5 L27,31" stroke="{leg}" stroke-width="1.2"/>
+ <path d="M3,31.5 H7 M14,31.5 H18 M25,31.5 H29" stroke="#000" stroke-width="1"/>
 </g>
-<rect x="12" y="17" width="8" height="4" fill="#222226" stroke="#000" stroke-width="1"/>
-<rect x="11" y="3" width="10" height="4" rx="1" fill="#1a1a1e" stroke="#000" stroke-width="1"/>
-<rect x="22" y="4" width="4" height="2" fill="#c0c0c8" stroke="#000" stroke-width="1"/>
-<rect x="2.5" y="6.5" width="27" height="12" rx="2" fill="url(#body)" stroke="#000" stroke-width="1"/>
-<path d="M4.5,8 H27.5" stroke="#5a5a62" stroke-width="0.9" stroke-linecap="round"/>
-<rect x="4" y="8.5" width="5" height="3" fill="#c0c0c8" stroke="#404046" stroke-width="1"/>
-<circle cx="26" cy="9.5" r="1" fill="#e03020"/>
-<circle cx="16" cy="12.5" r="5.5" fill="#808088" stroke="#000" stroke-width="1"/>
-<circle cx="16" cy="12.5" r="3.8" fill="#000"/>
-<circle cx="16" cy="12.5" r="3" fill="url(#glass)"/>
-<rect x="14" y="10.5" width="1.2" height="1.2" fill="#fff"/>
-<path d="M17.8,14.6 A2.6,2.6 0 0 0 18.6,12.6" fill="none" stroke="#9fd0ff" stroke-width="0.5" stroke-linecap="round"/>
-<path d="M12.6,8.8 A5,5 0 0 1 19.4,8.8" fill="none" stroke="#c8c8d0" stroke-width="0.5" stroke-linecap="round"/>
+<rect x="12.5" y="19.5" width="7" height="3" fill="#222226" stroke="#000" stroke-width="1"/>
+<rect x="11.5" y="2.5" width="9" height="5" rx="1" fill="#1a1a1e" stroke="#000" stroke-width="1"/>
+<path d="M13,4.5 H19" stroke="#404046" stroke-width="1"/>
+<rect x="22.5" y="3.5" width="3" height="3" fill="#c0c0c8" stroke="#000" stroke-width="1"/>
+<rect x="2.5" y="5.5" width="27" height="14" rx="2" fill="url(#body)" stroke="#000" stroke-width="1"/>
+<path d="M4,7.5 H28" stroke="#5a5a62" stroke-width="1"/>
+<rect x="4.5" y="9.5" width="5" height="3" fill="#c0c0c8" stroke="#404046" stroke-width="1"/>
+<rect x="25" y="9" width="2" height="2" fill="#e03020"/>
+<circle cx="16" cy="13" r="6" fill="#000"/>
+<circle cx="16" cy="13" r="5" fill="#808088"/>
+<circle cx="16" cy="13" r="4" fill="#000"/>
+<circle cx="16" cy="13" r="3" fill="url(#glass)"/>
+<rect x="14" y="11" width="1" height="1" fill="#fff"/>
+<rect x="17" y="14" width="1" height="1" fill="#9fd0ff"/>
 </svg>'''
 
 
