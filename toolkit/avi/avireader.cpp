@@ -85,8 +85,10 @@ Clip readFile(const std::string& path)
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status))
+    if (status.type() == fs::file_type::not_found)
         throw Error("AVI: cannot open '" + path + "': no such file");
+    if (error)
+        throw Error("AVI: cannot open '" + path + "': " + error.message());
     // Refusing anything but a regular file keeps a FIFO or a device from blocking the read.
     if (!fs::is_regular_file(status))
         throw Error("AVI: cannot open '" + path + "': not a regular file");

@@ -15,7 +15,8 @@ public:
     explicit FrameDecoder(const VideoFormat& format);
 
     // Decodes the next frame onto the current picture and returns the picture. RLE8 frames
-    // change only the pixels they paint; an empty chunk repeats the previous frame.
+    // change only the pixels they paint (pixels no frame has painted show palette colour 0);
+    // an empty chunk repeats the previous frame.
     const std::vector<std::uint32_t>& decode(std::span<const std::uint8_t> data, std::size_t frameNumber);
 
 private:

@@ -12,6 +12,16 @@
 
 #include <unistd.h>
 
+namespace tk::avi::testclips {
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const SampleClip& sample, std::ostream* out)
+{
+    *out << sample.name;
+}
+
+} // namespace tk::avi::testclips
+
 namespace {
 
 using namespace tk::avi::testclips;
