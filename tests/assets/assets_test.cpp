@@ -1,0 +1,309 @@
+// Every finished asset opened with the reader its program uses: Qt's image readers for
+// pictures, icons and the shutter animation, a WAV reader (and the sound player's own
+// gate) for the effects, and the animation control's AVI reader for the winner's clip.
+
+#include "wavfile.h"
+
+#include <QRgb>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#ifdef HAVE_TK_AVI
+#include "toolkit/avi/avireader.h"
+#endif
+#ifdef HAVE_TK_WAVCHECK
+#include "toolkit/wavheader.h"
+#endif
+
+namespace {
+
+std::string assetPath(const std::string& file)
+{
+    return std::string(ASSETS_DIR) + "/" + file;
+}
+
+// A test's name made from an asset's file name.
+std::string testName(std::string file)
+{
+    std::replace_if(file.begin(), file.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+    return file;
+}
+
+// Distinct colours of a picture, all fully transparent pixels counting as one.
+int colourCount(const QImage& picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb pixel = argb.pixel(x, y);
+            colours.insert(qAlpha(pixel) == 0 ? 0u : pixel);
+        }
+    return int(colours.size());
+}
+
+bool hasTransparentPixel(const QImage& picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) == 0)
+                return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- pictures
+
+// The 16 by 16 button pictures, each with a rendering at twice the size beside it.
+const std::vector<std::string> glyphNames = {
+    "tilora/start", "tilora/exit", "tilora/exit-disabled", "tilora/games", "tilora/back",
+    "tilora/ok", "tilora/ok-disabled", "tilora/cancel", "barnyx/go", "barnyx/exit",
+    "barnyx/exit-disabled",
+};
+
+struct PictureCase {
+    std::string file;
+    const char* format;  // as QImageReader names it, decided from the content
+    int width;
+    int height;
+    int maxColours = 0;  // 0: any number
+    bool transparent = false;
+    int frames = 1;
+    int delayMs = 0;     // every frame but the last; 0: not checked
+    int lastDelayMs = 0;
+};
+
+std::vector<PictureCase> pictureCases()
+{
+    std::vector<PictureCase> cases = {
+        {"tilora/icon.png", "png", 32, 32, 16, false}, // the square fills the icon
+        {"tilora/icon-256.png", "png", 256, 256, 0, true},
+        {"tilora/logo.jpg", "jpeg", 192, 86},
+        {"barnyx/icon.png", "png", 32, 32, 16, true},
+        {"barnyx/icon-256.png", "png", 256, 256, 0, true},
+        {"barnyx/logo.jpg", "jpeg", 142, 105},
+        {"pixora/icon.png", "png", 32, 32, 16, true},
+        {"pixora/icon-256.png", "png", 256, 256, 0, true},
+        {"pixora/logo.png", "png", 108, 24},
+        {"pixora/camera.jpg", "jpeg", 756, 864},
+        {"pixora/chimp.jpg", "jpeg", 363, 355},
+        {"pixora/shutter.gif", "gif", 187, 189, 16, false, 25, 100, 200},
+    };
+    for (const std::string& glyph : glyphNames) {
+        cases.push_back({glyph + ".png", "png", 16, 16, 0, true});
+        cases.push_back({glyph + "@2x.png", "png", 32, 32, 0, true});
+    }
+    return cases;
+}
+
+void PrintTo(const PictureCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
+
+class PictureTest : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(PictureTest, OpensWithItsSizeFormatColoursAndFrames)
+{
+    const PictureCase& c = GetParam();
+    QImageReader reader(QString::fromStdString(assetPath(c.file)));
+    reader.setDecideFormatFromContent(true);
+    ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+    EXPECT_EQ(reader.format().toStdString(), c.format);
+
+    int frames = 0;
+    while (reader.canRead() && frames <= c.frames) {
+        const QImage frame = reader.read();
+        ASSERT_FALSE(frame.isNull()) << "frame " << frames << ": " << reader.errorString().toStdString();
+        EXPECT_EQ(frame.size(), QSize(c.width, c.height)) << "frame " << frames;
+        EXPECT_GE(colourCount(frame), 2) << "frame " << frames << " is one flat colour";
+        if (c.maxColours) {
+            EXPECT_LE(colourCount(frame), c.maxColours) << "frame " << frames;
+        }
+        if (c.transparent && frames == 0) {
+            EXPECT_TRUE(hasTransparentPixel(frame));
+        }
+        if (c.delayMs) {
+            // the reader reports the delay of the frame it has just read
+            const int expected = frames + 1 == c.frames ? c.lastDelayMs : c.delayMs;
+            EXPECT_EQ(reader.nextImageDelay(), expected) << "frame " << frames;
+        }
+        ++frames;
+        if (c.frames == 1)
+            break;
+    }
+    EXPECT_EQ(frames, c.frames);
+    if (c.frames > 1) {
+        EXPECT_EQ(reader.imageCount(), c.frames);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, PictureTest, ::testing::ValuesIn(pictureCases()),
+                         [](const ::testing::TestParamInfo<PictureCase>& info) { return testName(info.param.file); });
+
+// ---------------------------------------------------------------- glyph families
+
+QImage loadArgb(const std::string& file)
+{
+    return QImage(QString::fromStdString(assetPath(file))).convertToFormat(QImage::Format_ARGB32);
+}
+
+class GlyphTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GlyphTest, DoubleSizeRenderingMatchesTheGlyph)
+{
+    const QImage glyph = loadArgb(GetParam() + ".png");
+    const QImage doubled = loadArgb(GetParam() + "@2x.png");
+    ASSERT_FALSE(glyph.isNull() || doubled.isNull());
+    EXPECT_EQ(doubled, glyph.scaled(glyph.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation))
+        << GetParam() << "@2x.png is not the glyph drawn at twice the size";
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, GlyphTest,
+                         ::testing::ValuesIn(glyphNames),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return testName(info.param); });
+
+struct TwinCase {
+    std::string glyph; // the enabled picture, without .png
+    std::string twin;  // the picture for the disabled state
+};
+
+void PrintTo(const TwinCase& c, std::ostream* os)
+{
+    *os << c.twin;
+}
+
+class GreyedTwinTest : public ::testing::TestWithParam<TwinCase> {};
+
+TEST_P(GreyedTwinTest, IsGreyAndCoversTheGlyph)
+{
+    const QImage glyph = loadArgb(GetParam().glyph + ".png");
+    const QImage twin = loadArgb(GetParam().twin + ".png");
+    ASSERT_EQ(glyph.size(), twin.size());
+    for (int y = 0; y < twin.height(); ++y)
+        for (int x = 0; x < twin.width(); ++x) {
+            const QRgb pixel = twin.pixel(x, y);
+            if (qAlpha(pixel)) {
+                EXPECT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel))
+                    << "coloured pixel at " << x << "," << y;
+            }
+            if (qAlpha(glyph.pixel(x, y))) {
+                EXPECT_NE(qAlpha(pixel), 0) << "twin misses the glyph's pixel at " << x << "," << y;
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, GreyedTwinTest,
+                         ::testing::Values(TwinCase{"tilora/exit", "tilora/exit-disabled"},
+                                           TwinCase{"tilora/ok", "tilora/ok-disabled"},
+                                           TwinCase{"barnyx/exit", "barnyx/exit-disabled"}),
+                         [](const ::testing::TestParamInfo<TwinCase>& info) { return testName(info.param.twin); });
+
+// ---------------------------------------------------------------- sounds
+
+struct SoundCase {
+    std::string file;
+    double minSeconds;
+    double maxSeconds;
+};
+
+void PrintTo(const SoundCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
+
+class SoundTest : public ::testing::TestWithParam<SoundCase> {};
+
+TEST_P(SoundTest, IsNormalisedFadedMono16BitPcm)
+{
+    const SoundCase& c = GetParam();
+    WavFile wav;
+    ASSERT_NO_THROW(wav = readWavFile(assetPath(c.file)));
+    EXPECT_EQ(wav.formatTag, 1) << "not PCM";
+    EXPECT_EQ(wav.channels, 1);
+    EXPECT_EQ(wav.bitsPerSample, 16);
+    EXPECT_TRUE(wav.sampleRate == 22050 || wav.sampleRate == 44100) << wav.sampleRate;
+    EXPECT_GE(wav.seconds(), c.minSeconds);
+    EXPECT_LE(wav.seconds(), c.maxSeconds);
+    ASSERT_GT(wav.samples.size(), 100u);
+
+    int peak = 0;
+    for (std::int16_t s : wav.samples)
+        peak = std::max(peak, std::abs(int(s)));
+    EXPECT_GE(peak, 16384) << "not normalised: peak below half of full scale";
+    EXPECT_LT(peak, 32767) << "clipped";
+
+    // a short fade at both ends, so starting or cutting the sound never clicks
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_LT(std::abs(int(wav.samples[i])), 330) << "sample " << i;
+        EXPECT_LT(std::abs(int(wav.samples[wav.samples.size() - 1 - i])), 330) << "sample -" << i + 1;
+    }
+
+#ifdef HAVE_TK_WAVCHECK
+    EXPECT_EQ(tk::checkWav(wav.bytes, wav.bytes.size()), tk::WavCheck::Playable);
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, SoundTest,
+                         ::testing::Values(SoundCase{"tilora/left.wav", 0.3, 2.0},
+                                           SoundCase{"tilora/ok.wav", 0.1, 2.0},
+                                           SoundCase{"tilora/uhoh.wav", 0.3, 2.0},
+                                           SoundCase{"tilora/applause.wav", 2.5, 4.0},
+                                           SoundCase{"barnyx/horse.wav", 0.6, 2.0},
+                                           SoundCase{"barnyx/cow.wav", 0.6, 2.0},
+                                           SoundCase{"barnyx/applause.wav", 2.5, 4.0},
+                                           SoundCase{"barnyx/kongas.wav", 0.3, 2.0}),
+                         [](const ::testing::TestParamInfo<SoundCase>& info) { return testName(info.param.file); });
+
+// ---------------------------------------------------------------- the clip
+
+#ifdef HAVE_TK_AVI
+TEST(ClipTest, CoolAviPlaysAsASmallLoopOnAKeyColour)
+{
+    tk::avi::Clip clip;
+    ASSERT_NO_THROW(clip = tk::avi::readFile(assetPath("tilora/cool.avi")));
+    EXPECT_EQ(clip.width, 60);
+    EXPECT_EQ(clip.height, 39);
+    EXPECT_GE(clip.frames.size(), 10u);
+    EXPECT_LE(clip.frames.size(), 30u);
+    EXPECT_GT(clip.frameMicros, 0);
+    EXPECT_LE(clip.frameMicros, 200000);
+
+    // the player shows the dialog through the first frame's top-left colour, so every
+    // frame keeps its corners in that colour, and something else moves on top of it
+    const std::uint32_t key = clip.frames.front().front();
+    for (const auto& frame : clip.frames) {
+        ASSERT_EQ(frame.size(), std::size_t(clip.width) * std::size_t(clip.height));
+        EXPECT_EQ(frame.front(), key);
+        EXPECT_EQ(frame.back(), key);
+        EXPECT_GT(std::count_if(frame.begin(), frame.end(), [key](std::uint32_t p) { return p != key; }),
+                  std::ptrdiff_t(frame.size() / 4));
+    }
+    std::vector<std::vector<std::uint32_t>> unique(clip.frames);
+    std::sort(unique.begin(), unique.end());
+    unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
+    EXPECT_GE(unique.size(), clip.frames.size() * 2 / 3) << "too few frames differ to animate";
+}
+#endif
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QGuiApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
