@@ -162,71 +162,26 @@ def svg():
     return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}"
  viewBox="0 0 {WIDTH} {HEIGHT}">
 <defs>
- <linearGradient id="backdrop" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#cfe8fb"/><stop offset="0.42" stop-color="#eaf5fd"/>
-  <stop offset="0.44" stop-color="#f6f9fc"/><stop offset="1" stop-color="#d5e3ef"/>
- </linearGradient>
- <radialGradient id="glow" cx="0.3" cy="0.25" r="0.6">
-  <stop offset="0" stop-color="#ffffff" stop-opacity="0.9"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
- </radialGradient>
- <linearGradient id="frontFace" x1="0" y1="0" x2="0.3" y2="1">
-  <stop offset="0" stop-color="#f7f9fb"/><stop offset="0.45" stop-color="#d9dee3"/>
-  <stop offset="0.55" stop-color="#c9cfd6"/><stop offset="1" stop-color="#e6eaee"/>
- </linearGradient>
- <linearGradient id="sideFace" x1="0" y1="0" x2="1" y2="0.3">
-  <stop offset="0" stop-color="#b3bac2"/><stop offset="1" stop-color="#8e969f"/>
- </linearGradient>
- <linearGradient id="topFace" x1="0" y1="1" x2="0.1" y2="0">
-  <stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#dde2e7"/>
- </linearGradient>
- <linearGradient id="chromeSide" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#ffffff"/><stop offset="0.4" stop-color="#c2c8cf"/>
-  <stop offset="0.7" stop-color="#8a9199"/><stop offset="1" stop-color="#dfe4e8"/>
- </linearGradient>
- <radialGradient id="plate" cx="0.4" cy="0.3" r="0.8">
-  <stop offset="0" stop-color="#ffffff"/><stop offset="0.6" stop-color="#d3d8de"/>
-  <stop offset="1" stop-color="#9aa1a9"/>
- </radialGradient>
- <linearGradient id="barrelSide" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#5a6068"/><stop offset="0.35" stop-color="#2a2e34"/>
-  <stop offset="0.8" stop-color="#101215"/><stop offset="1" stop-color="#3a3f46"/>
- </linearGradient>
- <radialGradient id="ring" cx="0.4" cy="0.3" r="0.8">
-  <stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#9aa1a9"/>
- </radialGradient>
- <radialGradient id="glass" cx="0.4" cy="0.35" r="0.7">
-  <stop offset="0" stop-color="#5a6ad8"/><stop offset="0.45" stop-color="#2a2a8a"/>
-  <stop offset="0.8" stop-color="#150f40"/><stop offset="1" stop-color="#2a7a6a"/>
- </radialGradient>
- <radialGradient id="deep" cx="0.45" cy="0.4" r="0.6">
-  <stop offset="0" stop-color="#7a4ac8"/><stop offset="1" stop-color="#140c30"/>
- </radialGradient>
- <linearGradient id="flashFrame" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#f2f4f6"/><stop offset="1" stop-color="#a8afb7"/>
- </linearGradient>
- <linearGradient id="flashLens" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#fffbe8"/><stop offset="0.5" stop-color="#e8e2c8"/>
-  <stop offset="1" stop-color="#c4bca0"/>
- </linearGradient>
- <radialGradient id="lamp" cx="0.4" cy="0.35" r="0.7">
-  <stop offset="0" stop-color="#ffd0a0"/><stop offset="1" stop-color="#d04010"/>
- </radialGradient>
- <linearGradient id="grip" x1="0" y1="0" x2="1" y2="0">
-  <stop offset="0" stop-color="#5a6068"/><stop offset="1" stop-color="#2a2e34"/>
- </linearGradient>
- <radialGradient id="button" cx="0.4" cy="0.3" r="0.8">
-  <stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#a8afb7"/>
- </radialGradient>
- <linearGradient id="fade" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#ffffff" stop-opacity="0.42"/>
-  <stop offset="0.55" stop-color="#ffffff" stop-opacity="0"/>
- </linearGradient>
+ {pixlib.linear("backdrop", [(0, "#cfe8fb"), (0.42, "#eaf5fd"), (0.44, "#f6f9fc"), (1, "#d5e3ef")])}
+ {pixlib.radial("glow", [(0, "#ffffff", 0.9), (1, "#ffffff", 0)], cx=0.3, cy=0.25, r=0.6)}
+ {pixlib.linear("frontFace", [(0, "#f7f9fb"), (0.45, "#d9dee3"), (0.55, "#c9cfd6"), (1, "#e6eaee")], x2=0.3)}
+ {pixlib.linear("sideFace", [(0, "#b3bac2"), (1, "#8e969f")], x2=1, y2=0.3)}
+ {pixlib.linear("topFace", [(0, "#ffffff"), (1, "#dde2e7")], y1=1, x2=0.1, y2=0)}
+ {pixlib.linear("chromeSide", [(0, "#ffffff"), (0.4, "#c2c8cf"), (0.7, "#8a9199"), (1, "#dfe4e8")])}
+ {pixlib.radial("plate", [(0, "#ffffff"), (0.6, "#d3d8de"), (1, "#9aa1a9")], cx=0.4, cy=0.3, r=0.8)}
+ {pixlib.linear("barrelSide", [(0, "#5a6068"), (0.35, "#2a2e34"), (0.8, "#101215"), (1, "#3a3f46")])}
+ {pixlib.radial("ring", [(0, "#ffffff"), (1, "#9aa1a9")], cx=0.4, cy=0.3, r=0.8)}
+ {pixlib.radial("glass", [(0, "#5a6ad8"), (0.45, "#2a2a8a"), (0.8, "#150f40"), (1, "#2a7a6a")], cx=0.4, cy=0.35, r=0.7)}
+ {pixlib.radial("deep", [(0, "#7a4ac8"), (1, "#140c30")], cx=0.45, cy=0.4, r=0.6)}
+ {pixlib.linear("flashFrame", [(0, "#f2f4f6"), (1, "#a8afb7")])}
+ {pixlib.linear("flashLens", [(0, "#fffbe8"), (0.5, "#e8e2c8"), (1, "#c4bca0")])}
+ {pixlib.radial("lamp", [(0, "#ffd0a0"), (1, "#d04010")], cx=0.4, cy=0.35, r=0.7)}
+ {pixlib.radial("button", [(0, "#ffffff"), (1, "#a8afb7")], cx=0.4, cy=0.3, r=0.8)}
+ {pixlib.linear("fade", [(0, "#ffffff", 0.42), (0.55, "#ffffff", 0)])}
  <mask id="reflectionMask" maskUnits="userSpaceOnUse" x="0" y="0" width="{WIDTH}" height="{HEIGHT}">
   <rect x="0" y="330" width="{WIDTH}" height="540" fill="url(#fade)"/>
  </mask>
- <linearGradient id="cardFade" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#ffffff" stop-opacity="0.6"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
- </linearGradient>
+ {pixlib.linear("cardFade", [(0, "#ffffff", 0.6), (1, "#ffffff", 0)])}
  <mask id="cardMask" maskUnits="userSpaceOnUse" x="0" y="0" width="{WIDTH}" height="{HEIGHT}">
   <rect x="0" y="750" width="{WIDTH}" height="80" fill="url(#cardFade)"/>
  </mask>

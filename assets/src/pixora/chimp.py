@@ -217,55 +217,20 @@ def svg():
     return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}"
  viewBox="0 0 {WIDTH} {HEIGHT}">
 <defs>
- <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#7ec8f0"/><stop offset="0.5" stop-color="#b8e6a0"/>
-  <stop offset="1" stop-color="#4c9a3c"/>
- </linearGradient>
- <radialGradient id="faceSkin" cx="0.5" cy="0.38" r="0.62">
-  <stop offset="0" stop-color="{SKIN_LIGHT}"/><stop offset="0.7" stop-color="{SKIN_MID}"/>
-  <stop offset="1" stop-color="{SKIN_DARK}"/>
- </radialGradient>
- <radialGradient id="muzzleSkin" cx="0.5" cy="0.25" r="0.75">
-  <stop offset="0" stop-color="#fbe4c8"/><stop offset="0.5" stop-color="#eec29c"/>
-  <stop offset="0.85" stop-color="#c89068"/><stop offset="1" stop-color="#9a6444"/>
- </radialGradient>
- <radialGradient id="earSkin" cx="0.6" cy="0.45" r="0.7">
-  <stop offset="0" stop-color="#e6b190"/><stop offset="1" stop-color="#a66c50"/>
- </radialGradient>
- <radialGradient id="socket" cx="0.5" cy="0.5" r="0.5">
-  <stop offset="0" stop-color="#3e1e12" stop-opacity="1"/><stop offset="0.6" stop-color="#6a3a24" stop-opacity="0.75"/>
-  <stop offset="1" stop-color="#b07a58" stop-opacity="0"/>
- </radialGradient>
- <radialGradient id="iris" cx="0.45" cy="0.4" r="0.6">
-  <stop offset="0" stop-color="#b8752e"/><stop offset="0.6" stop-color="#7a4212"/>
-  <stop offset="1" stop-color="#2e1406"/>
- </radialGradient>
- <radialGradient id="sclera" cx="0.5" cy="0.5" r="0.5">
-  <stop offset="0" stop-color="#f0dcc0"/><stop offset="1" stop-color="#a8764e"/>
- </radialGradient>
- <linearGradient id="eyeShade" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#3a1c10" stop-opacity="0.55"/><stop offset="0.45" stop-color="#3a1c10" stop-opacity="0"/>
- </linearGradient>
- <linearGradient id="brow" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#f6d6b4"/><stop offset="0.6" stop-color="#d9a67f"/>
-  <stop offset="1" stop-color="#8a5538"/>
- </linearGradient>
- <radialGradient id="nose" cx="0.5" cy="0.35" r="0.6">
-  <stop offset="0" stop-color="#dca080"/><stop offset="0.7" stop-color="#b27456"/><stop offset="1" stop-color="#8a5038"/>
- </radialGradient>
- <linearGradient id="lip" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#d8a894"/><stop offset="0.5" stop-color="#b88070"/><stop offset="1" stop-color="#7a4a3c"/>
- </linearGradient>
- <radialGradient id="mouthIn" cx="0.5" cy="0.55" r="0.6">
-  <stop offset="0" stop-color="#6a1420"/><stop offset="1" stop-color="#2a0408"/>
- </radialGradient>
- <linearGradient id="tooth" x1="0" y1="0" x2="1" y2="1">
-  <stop offset="0" stop-color="#fffdf2"/><stop offset="0.6" stop-color="#f2e6c4"/>
-  <stop offset="1" stop-color="#c8b488"/>
- </linearGradient>
- <linearGradient id="gum" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#c04a5a"/><stop offset="1" stop-color="#e88490"/>
- </linearGradient>
+ {pixlib.linear("sky", [(0, "#7ec8f0"), (0.5, "#b8e6a0"), (1, "#4c9a3c")])}
+ {pixlib.radial("faceSkin", [(0, SKIN_LIGHT), (0.7, SKIN_MID), (1, SKIN_DARK)], cy=0.38, r=0.62)}
+ {pixlib.radial("muzzleSkin", [(0, "#fbe4c8"), (0.5, "#eec29c"), (0.85, "#c89068"), (1, "#9a6444")], cy=0.25, r=0.75)}
+ {pixlib.radial("earSkin", [(0, "#e6b190"), (1, "#a66c50")], cx=0.6, cy=0.45, r=0.7)}
+ {pixlib.radial("socket", [(0, "#3e1e12", 1), (0.6, "#6a3a24", 0.75), (1, "#b07a58", 0)])}
+ {pixlib.radial("iris", [(0, "#b8752e"), (0.6, "#7a4212"), (1, "#2e1406")], cx=0.45, cy=0.4, r=0.6)}
+ {pixlib.radial("sclera", [(0, "#f0dcc0"), (1, "#a8764e")])}
+ {pixlib.linear("eyeShade", [(0, "#3a1c10", 0.55), (0.45, "#3a1c10", 0)])}
+ {pixlib.linear("brow", [(0, "#f6d6b4"), (0.6, "#d9a67f"), (1, "#8a5538")])}
+ {pixlib.radial("nose", [(0, "#dca080"), (0.7, "#b27456"), (1, "#8a5038")], cy=0.35, r=0.6)}
+ {pixlib.linear("lip", [(0, "#d8a894"), (0.5, "#b88070"), (1, "#7a4a3c")])}
+ {pixlib.radial("mouthIn", [(0, "#6a1420"), (1, "#2a0408")], cy=0.55, r=0.6)}
+ {pixlib.linear("tooth", [(0, "#fffdf2"), (0.6, "#f2e6c4"), (1, "#c8b488")], x2=1)}
+ {pixlib.linear("gum", [(0, "#c04a5a"), (1, "#e88490")])}
  <filter id="soft" x="-0.2" y="-0.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="6"/></filter>
  <filter id="softer" x="-0.2" y="-0.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="2.5"/></filter>
  <filter id="pores" x="0" y="0" width="1" height="1">

@@ -23,14 +23,8 @@ def svg():
     leg = "#6a6a72"
     return f'''<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
 <defs>
- <linearGradient id="body" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#3a3a40"/><stop offset="0.35" stop-color="#1a1a1e"/>
-  <stop offset="1" stop-color="#000000"/>
- </linearGradient>
- <radialGradient id="glass" cx="0.4" cy="0.35" r="0.7">
-  <stop offset="0" stop-color="#60a0ff"/><stop offset="0.5" stop-color="#2050d0"/>
-  <stop offset="1" stop-color="#102060"/>
- </radialGradient>
+ {pixlib.linear("body", [(0, "#3a3a40"), (0.35, "#1a1a1e"), (1, "#000000")])}
+ {pixlib.radial("glass", [(0, "#60a0ff"), (0.5, "#2050d0"), (1, "#102060")], cx=0.4, cy=0.35, r=0.7)}
 </defs>
 <!-- Edges lie on the pixel grid so that the 32 x 32 rendering stays crisp. -->
 <g stroke-linecap="butt">

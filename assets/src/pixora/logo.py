@@ -29,12 +29,8 @@ def svg():
     return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}"
  viewBox="0 0 {WIDTH} {HEIGHT}">
 <defs>
- <linearGradient id="badge" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="{BADGE_TOP}"/><stop offset="1" stop-color="{BADGE_BOTTOM}"/>
- </linearGradient>
- <radialGradient id="glass" cx="0.35" cy="0.35" r="0.8">
-  <stop offset="0" stop-color="#9fd0ff"/><stop offset="1" stop-color="#2a54c8"/>
- </radialGradient>
+ {pixlib.linear("badge", [(0, BADGE_TOP), (1, BADGE_BOTTOM)])}
+ {pixlib.radial("glass", [(0, "#9fd0ff"), (1, "#2a54c8")], cx=0.35, cy=0.35, r=0.8)}
 </defs>
 <rect x="0.5" y="0.5" width="{WIDTH - 1}" height="{HEIGHT - 1}" rx="5" fill="url(#badge)"
  stroke="#0a1a55" stroke-width="1"/>

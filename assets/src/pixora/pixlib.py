@@ -218,3 +218,25 @@ def inside(polygon, x, y):
         if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
             hit = not hit
     return hit
+
+
+# --- Gradients -------------------------------------------------------------------
+
+def _stops(stops):
+    parts = []
+    for stop in stops:
+        offset, colour = stop[0], stop[1]
+        opacity = f' stop-opacity="{stop[2]}"' if len(stop) > 2 else ""
+        parts.append(f'<stop offset="{offset}" stop-color="{colour}"{opacity}/>')
+    return "".join(parts)
+
+
+def linear(gid, stops, x1=0, y1=0, x2=0, y2=1):
+    """An SVG linear gradient; stops are (offset, colour) or (offset, colour, opacity)."""
+    return (f'<linearGradient id="{gid}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">'
+            f'{_stops(stops)}</linearGradient>')
+
+
+def radial(gid, stops, cx=0.5, cy=0.5, r=0.5):
+    """An SVG radial gradient; stops as for linear()."""
+    return f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}">{_stops(stops)}</radialGradient>'
