@@ -1,0 +1,17 @@
+// The winner dialog: the seconds and moves taken, the arrangement's name and a looping clip.
+#pragma once
+
+#include "toolkit/form.h"
+#include "ui_ganador.h"
+
+class TGanador : public tk::Form, private Ui::TGanador {
+public:
+    explicit TGanador(QWidget* parent = nullptr);
+
+    void OKBtnClick();
+
+protected:
+    void FormActivate() override;
+};
+
+extern TGanador* Ganador;

@@ -1,0 +1,15 @@
+// The confirmation question "Are you sure...", asked before a deal and before the end.
+#pragma once
+
+#include "toolkit/form.h"
+#include "ui_okbottomdlg.h"
+
+class TOKBottomDlg : public tk::Form, private Ui::TOKBottomDlg {
+public:
+    explicit TOKBottomDlg(QWidget* parent = nullptr);
+
+    void OKBtnClick();
+    void CancelBtnClick();
+};
+
+extern TOKBottomDlg* OKBottomDlg;

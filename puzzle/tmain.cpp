@@ -1,0 +1,185 @@
+#include "puzzle/tmain.h"
+
+#include "puzzle/ganador.h"
+#include "puzzle/okbottomdlg.h"
+#include "puzzle/okrightdlg.h"
+#include "toolkit/guard.h"
+#include "toolkit/sound.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTime>
+
+TMain* Main = nullptr;
+
+namespace {
+
+constexpr int FoldedHeight = 335;
+constexpr int UnfoldedHeight = 420;
+
+constexpr std::array<void (PuzzleGame::*)(), 16> TileHandlers{
+    &PuzzleGame::SpeedButton1Click,  &PuzzleGame::SpeedButton2Click,
+    &PuzzleGame::SpeedButton3Click,  &PuzzleGame::SpeedButton4Click,
+    &PuzzleGame::SpeedButton5Click,  &PuzzleGame::SpeedButton6Click,
+    &PuzzleGame::SpeedButton7Click,  &PuzzleGame::SpeedButton8Click,
+    &PuzzleGame::SpeedButton9Click,  &PuzzleGame::SpeedButton10Click,
+    &PuzzleGame::SpeedButton11Click, &PuzzleGame::SpeedButton12Click,
+    &PuzzleGame::SpeedButton13Click, &PuzzleGame::SpeedButton14Click,
+    &PuzzleGame::SpeedButton15Click, &PuzzleGame::SpeedButton16Click,
+};
+
+// The time of day in the system's long time format. Qt's long format carries the time
+// zone as well, which the clock leaves out.
+QString LongTimeText(const QTime& time)
+{
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b\\s*")));
+    return QLocale::system().toString(time, format.trimmed());
+}
+
+} // namespace
+
+TMain::TMain(QWidget* parent)
+    : tk::Form(parent)
+    , PuzzleGame(static_cast<PuzzleView&>(*this), Random)
+{
+    setupUi(this);
+    setupForm();
+
+    Tiles = {SpeedButton1,  SpeedButton2,  SpeedButton3,  SpeedButton4,
+             SpeedButton5,  SpeedButton6,  SpeedButton7,  SpeedButton8,
+             SpeedButton9,  SpeedButton10, SpeedButton11, SpeedButton12,
+             SpeedButton13, SpeedButton14, SpeedButton15, SpeedButton16};
+    for (std::size_t i = 0; i < Tiles.size(); ++i)
+        tk::on(Tiles[i], &tk::SpeedButton::clicked, this, TileHandlers[i]);
+
+    tk::on(OvalButton1, &tk::OvalButton::clicked, this, &TMain::SpeedButton17Click);
+    tk::on(OvalButton2, &tk::OvalButton::clicked, this, &TMain::SpeedButton18Click);
+    tk::on(Exit1, &QAction::triggered, this, &TMain::SpeedButton18Click);
+    tk::on(SpeedButton19, &tk::SpeedButton::clicked, this, &TMain::SpeedButton19Click);
+    tk::on(SpeedButton20, &tk::SpeedButton::clicked, this, &TMain::SpeedButton20Click);
+    tk::on(OvalButton3, &tk::OvalButton::clicked, this, &TMain::OvalButton3Click);
+    tk::on(Credits1, &QAction::triggered, this, &TMain::Credits1Click);
+    tk::on(RxSpinEdit1, &tk::SpinEdit::keyDown, this, &TMain::FormKeyDown);
+    tk::on(&Timer1, &QTimer::timeout, this, &TMain::Timer1Timer);
+}
+
+void TMain::FormCreate()
+{
+    ExitConfirmed = false;
+    setClientHeight(FoldedHeight);
+    KeyCode.fill(' ');
+}
+
+void TMain::SpeedButton18Click()
+{
+    if (AskConfirmation() == tk::mrCancel)
+        return;
+    ExitConfirmed = true;
+    Close();
+}
+
+void TMain::FormClose(tk::CloseAction& action)
+{
+    if (ExitConfirmed)
+        return;
+    if (AskConfirmation() == tk::mrCancel)
+        action = tk::CloseAction::None;
+}
+
+void TMain::SpeedButton19Click()
+{
+    setClientHeight(UnfoldedHeight);
+}
+
+void TMain::SpeedButton20Click()
+{
+    setClientHeight(FoldedHeight);
+}
+
+void TMain::Credits1Click()
+{
+    OKRightDlg->ShowModal();
+}
+
+void TMain::Timer1Timer()
+{
+    RxLabel2->setCaption(LongTimeText(QTime::currentTime()));
+    ++SecondsCount;
+    RxLabel1->setCaption(QStringLiteral("Secons :") + QString::number(SecondsCount));
+}
+
+void TMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    // The Alt key's own key-down counts as an Alt-only key wherever the platform
+    // reports it without the Alt modifier.
+    if (key == Qt::Key_Alt)
+        modifiers |= Qt::AltModifier;
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (held == Qt::AltModifier) {
+        switch (key) {
+        case Qt::Key_T:
+            KeyCode[0] = 'T';
+            KeyCode[3] = 'T';
+            break;
+        case Qt::Key_E:
+            KeyCode[1] = 'E';
+            break;
+        case Qt::Key_N:
+            KeyCode[2] = 'N';
+            break;
+        case Qt::Key_H:
+            KeyCode[4] = 'H';
+            break;
+        default:
+            KeyCode.fill(' ');
+            break;
+        }
+    }
+    constexpr std::array<char, 5> Code{'T', 'E', 'N', 'T', 'H'};
+    ShowSolver(KeyCode == Code);
+}
+
+void TMain::ShowSolver(bool visible)
+{
+    // A focused spin edit that hides hands the focus back to the window.
+    RxSpinEdit1->setVisible(visible);
+    OvalButton3->setVisible(visible);
+}
+
+void TMain::ShowCell(int row, int col, const std::string& text)
+{
+    Tiles[static_cast<std::size_t>(4 * (row - 1) + (col - 1))]->setText(QString::fromStdString(text));
+}
+
+void TMain::ShowMoves(const std::string& text)
+{
+    RxLabel4->setCaption(QString::fromStdString(text));
+}
+
+void TMain::PlayEffect(const std::string& fileName)
+{
+    if (Sound1->isChecked())
+        tk::PlaySound(QString::fromStdString(fileName));
+}
+
+int TMain::AskConfirmation()
+{
+    return OKBottomDlg->ShowModal();
+}
+
+void TMain::SetTag(int k)
+{
+    setTag(k);
+}
+
+void TMain::ShowWinner()
+{
+    Ganador->ShowModal();
+}
+
+int TMain::SelectedPattern()
+{
+    return RxSpinEdit1->value();
+}

@@ -1,0 +1,116 @@
+// The winner dialog: reached through real clicks, its texts, its clip, and a missing clip.
+#include "tests/puzzle/tilorafixture.h"
+
+#include "tests/support/modal.h"
+#include "toolkit/animate.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+using Winner = TiloraWindows;
+
+namespace {
+
+std::vector<QString> Sounds(std::initializer_list<const char*> names)
+{
+    std::vector<QString> sounds;
+    for (const char* name : names)
+        sounds.push_back(QString::fromLatin1(name));
+    return sounds;
+}
+
+} // namespace
+
+TEST_F(Winner, SlidingBackIntoAnArrangementIsAnnouncedWithTimeMovesAndName)
+{
+    answerWinner();
+    loadPattern(2); // no cell clicked yet: the loaded arrangement is announced at once
+    EXPECT_EQ(winners, 1);
+    EXPECT_EQ(winnerModeName, QStringLiteral("Horizontal..."));
+
+    clickTile(15); // beside the blank: slides, no arrangement
+    EXPECT_EQ(winners, 1);
+    Main->SecondsCount = 95;
+    answerWinner();
+    clickTile(16); // slides back
+    EXPECT_EQ(winners, 2);
+    EXPECT_EQ(winnerTimeLine, QStringLiteral("95 Secons  2 Moves"));
+    EXPECT_EQ(winnerModeName, QStringLiteral("Horizontal..."));
+    EXPECT_EQ(Main->Tag(), 2);
+    EXPECT_EQ(played(), Sounds({"uhoh.wav", "applause.wav", "ok.wav", "ok.wav", "applause.wav"}));
+    EXPECT_FALSE(Ganador->isVisible());
+}
+
+struct NamedEntry {
+    int selected;
+    int tag;
+    const char* name;
+};
+
+class WinnerName : public TiloraWindows, public ::testing::WithParamInterface<NamedEntry> {};
+
+TEST_P(WinnerName, ShowsTheNameOfTheFirstMatchingEntry)
+{
+    Main->SecondsCount = 95;
+    Main->MoveCount = 41;
+    answerWinner();
+    loadPattern(GetParam().selected);
+    EXPECT_EQ(winners, 1);
+    EXPECT_EQ(Main->Tag(), GetParam().tag);
+    EXPECT_EQ(winnerModeName, QString::fromUtf8(GetParam().name));
+    EXPECT_EQ(winnerTimeLine, QStringLiteral("95 Secons  41 Moves"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, WinnerName,
+                         ::testing::Values(NamedEntry{9, 5, "Escalonada A<-"}, NamedEntry{5, 5, "Escalonada A<-"},
+                                           NamedEntry{6, 6, "Incredible Impossible"},
+                                           NamedEntry{14, 14, "Serpiente #3"}));
+
+TEST_F(Winner, OkStopsTheClipAndTheCloseBoxLeavesItPlaying)
+{
+    auto* clip = control<tk::Animate>(Ganador, "Animate1");
+    tk::test::whenModal([&](QWidget*) {
+        EXPECT_TRUE(clip->active());
+        Ganador->close();
+    });
+    loadPattern(3);
+    EXPECT_TRUE(clip->active()) << "closed by its close box, the clip plays on";
+
+    tk::test::whenModal([&](QWidget*) {
+        EXPECT_TRUE(clip->active());
+        click(control<QAbstractButton>(Ganador, "OvalButton1"));
+    });
+    clickTile(10); // the blank of the spiral: announced again
+    EXPECT_FALSE(clip->active());
+    EXPECT_EQ(clip->currentFrame(), 0);
+}
+
+TEST_F(Winner, MissingClipShowsTheErrorBoxAndKeepsTheModeBox)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    const QString workingDirectory = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(empty.path()));
+
+    for (int entry : {4, 12}) {
+        QString errorText;
+        QString errorTitle;
+        tk::test::whenModal([&](QWidget* active) {
+            auto* box = qobject_cast<QMessageBox*>(active);
+            ASSERT_NE(box, nullptr);
+            errorText = box->text();
+            errorTitle = box->windowTitle();
+            answerWinner();
+            tk::test::clickMessageBoxOk(box);
+        });
+        Main->MoveCount = entry;
+        loadPattern(entry);
+        EXPECT_EQ(errorText, QStringLiteral("Cannot open AVI."));
+        EXPECT_EQ(errorTitle, QStringLiteral("Tilora..."));
+        EXPECT_TRUE(winnerTimeLine.endsWith(QStringLiteral(" Secons  %1 Moves").arg(entry))) << winnerTimeLine.toStdString();
+        EXPECT_EQ(winnerModeName, QString()) << "the name is not written when the clip fails";
+    }
+    EXPECT_EQ(winners, 2);
+    QDir::setCurrent(workingDirectory);
+}

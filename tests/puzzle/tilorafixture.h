@@ -1,0 +1,76 @@
+// The four windows of Tilora, created as the program creates them, with the sound
+// recorded and helpers to click, type and answer the modal dialogs.
+#pragma once
+
+#include "puzzle/ganador.h"
+#include "puzzle/okbottomdlg.h"
+#include "puzzle/okrightdlg.h"
+#include "puzzle/tmain.h"
+#include "tests/support/recordingsoundsink.h"
+#include "toolkit/application.h"
+
+#include <QAbstractButton>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tk {
+class Label;
+}
+
+// How a test answers the confirmation question.
+enum class Answer { Ok, Cancel, CloseBox };
+
+struct KeyStroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class TiloraWindows : public ::testing::Test {
+protected:
+    TiloraWindows();
+    ~TiloraWindows() override;
+
+    // A control of a form, by its name in the form; fails the test when there is none.
+    template<class W>
+    static W* control(QWidget* form, const char* name)
+    {
+        W* found = form->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << "no control " << name;
+        return found;
+    }
+    static QString caption(QWidget* form, const char* labelName);
+
+    // A left click in the middle of the button, as the mouse gives it.
+    static void click(QAbstractButton* button);
+    void clickTile(int cell);
+    void clickMain(const char* buttonName);
+
+    // Sends a key-down where the keyboard focus is (the main window when no control
+    // of it has the focus).
+    static void keyDown(KeyStroke stroke);
+    // Alt pressed, then the letters while it is held.
+    static void typeWithAlt(const char* letters);
+
+    // Types the key code, steps the pattern selector to the entry with its arrow key
+    // and clicks Resolver.
+    void loadPattern(int entry);
+
+    // Arms the answer to the next confirmation question, and counts the questions.
+    void answerConfirmation(Answer answer);
+    // Arms a check of the next winner dialog: its texts are stored, then OK is clicked.
+    void answerWinner();
+
+    QStringList tileCaptions() const;
+    std::vector<QString> played() const { return sound.played; }
+
+    tk::test::RecordingSoundSink sound;
+    tk::Application app;
+    int questions = 0;
+    int winners = 0;
+    QString winnerTimeLine;
+    QString winnerModeName;
+};
