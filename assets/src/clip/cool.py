@@ -24,7 +24,7 @@ FACE_SHADE = (226, 160, 0)
 INK = (20, 20, 20)
 LENS = (16, 22, 60)
 WHITE = (255, 255, 255)
-SPARK = (255, 176, 0)
+SPARK = (255, 140, 0)
 
 # One entry per frame: how far above its place the pair of glasses hangs (in clip
 # pixels; None = not on screen), how wide the grin is (0..1), where the flash
@@ -56,7 +56,7 @@ FRAMES = [
     dict(glasses=-30, grin=0.0, flash=None, sparkles=()),
 ]
 # Sparkle places (clip pixels) and sizes, in the order they pop.
-SPARKLES = [(17.5, 10.5, 4.5), (49, 6, 5), (53, 22, 4), (8, 25, 4.5), (47, 33, 3.5)]
+SPARKLES = [(17.5, 10.5, 5), (50, 6.5, 6), (54, 22, 5), (6.5, 25, 5.5), (48, 33, 4.5)]
 CX, CY, R = 30, 20, 17
 
 
@@ -72,7 +72,7 @@ def star(draw, cx, cy, size, colour):
     """A four-pointed twinkle."""
     points = []
     for i in range(8):
-        radius = size if i % 2 == 0 else size * 0.28
+        radius = size if i % 2 == 0 else size * 0.36
         angle = math.pi / 4 * i - math.pi / 2
         points.append((s(cx + radius * math.cos(angle)), s(cy + radius * math.sin(angle))))
     draw.polygon(points, fill=colour)
@@ -132,7 +132,7 @@ def render(spec):
     for index in spec["sparkles"]:
         x, y, size = SPARKLES[index]
         star(draw, x, y, size, SPARK)
-        star(draw, x, y, size * 0.55, (255, 255, 200))
+        star(draw, x, y, size * 0.6, (255, 236, 90))
     small = image.resize((WIDTH, HEIGHT), Image.BOX)
     small.putpixel((0, 0), KEY)
     return small
