@@ -161,8 +161,10 @@ void Form::closeEvent(QCloseEvent* event)
 void Form::keyPressEvent(QKeyEvent* event)
 {
     guarded([&] { FormKeyDown(event->key(), event->modifiers()); });
+    // As on the classic desktop, Alt with a key is a command, not a typed character.
+    const bool altCommand = (event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier);
     const QString text = event->text();
-    if (!text.isEmpty())
+    if (!text.isEmpty() && !altCommand)
         guarded([&] { FormKeyPress(text.front()); });
     event->accept();
 }

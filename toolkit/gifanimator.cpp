@@ -1,8 +1,11 @@
 #include "toolkit/gifanimator.h"
 
 #include "toolkit/framedelay.h"
+#include "toolkit/gifdelays.h"
 #include "toolkit/guard.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
@@ -25,14 +28,27 @@ void GifAnimator::setFileName(const QString& fileName)
     loadError_.clear();
     current_ = 0;
 
-    QImageReader reader(fileName, "gif");
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        loadError_ = file.errorString();
+        update();
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    // Qt decodes the pictures; the delays are read from the file as it gives them, since
+    // the reader puts its own value in place of a zero delay.
+    const std::vector<int> hundredths = gifFrameDelays(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "gif");
     while (reader.canRead()) {
         const QImage frame = reader.read();
         if (frame.isNull())
             break;
-        // The reader gives the GIF's delay in hundredths already multiplied by 10.
-        delays_.push_back(frameDelayMs(reader.nextImageDelay() / 10));
-        frames_.push_back(frame);
+        const std::size_t index = frames_.size();
+        delays_.push_back(frameDelayMs(index < hundredths.size() ? hundredths[index] : 0));
+        frames_.push_back(frame.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     if (frames_.empty())
         loadError_ = reader.errorString();

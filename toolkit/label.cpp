@@ -75,8 +75,8 @@ QSize Label::sizeHint() const
     int widest = 0;
     for (const QString& line : all)
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    const int lastLineExtra = std::max(0, metrics.height() - pitch());
-    return {widest, static_cast<int>(all.size()) * pitch() + lastLineExtra};
+    // Each line but the last takes the pitch; the last takes the font's height.
+    return {widest, static_cast<int>(all.size() - 1) * pitch() + metrics.height()};
 }
 
 void Label::fitToText()

@@ -18,9 +18,23 @@ QString withNewlines(QString text)
     return text;
 }
 
+// Centred on the screen once its final size is known, before it is mapped.
+class CentredMessageBox : public QMessageBox {
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect place = frameGeometry();
+            place.moveCenter(screen->availableGeometry().center());
+            move(place.topLeft());
+        }
+    }
+};
+
 void showBox(const QString& text, QMessageBox::Icon icon)
 {
-    QMessageBox box;
+    CentredMessageBox box;
     box.setWindowTitle(Application::title());
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);
@@ -28,12 +42,6 @@ void showBox(const QString& text, QMessageBox::Icon icon)
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    box.adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect place = box.frameGeometry();
-        place.moveCenter(screen->availableGeometry().center());
-        box.move(place.topLeft());
-    }
     box.exec();
 }
 

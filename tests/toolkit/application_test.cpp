@@ -1,0 +1,129 @@
+#include "probeform.h"
+
+#include "tests/support/modal.h"
+#include "toolkit/application.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tk::test::ProbeForm;
+
+ProbeForm* Main = nullptr;
+ProbeForm* Dialog = nullptr;
+
+// Its creation handler reaches the main form through the global reference.
+class SeesMainForm : public ProbeForm {
+public:
+    ProbeForm* seenMain = nullptr;
+    SeesMainForm* seenSelf = nullptr;
+    static SeesMainForm* Self;
+    void FormCreate() override
+    {
+        ProbeForm::FormCreate();
+        seenMain = Main;
+        seenSelf = Self;
+    }
+};
+SeesMainForm* SeesMainForm::Self = nullptr;
+
+TEST(Application, createsFormsHiddenWithTheirReferenceSetBeforeTheirCreationHandler)
+{
+    tk::Application app;
+    app.createForm(Main);
+    app.createForm(SeesMainForm::Self);
+    EXPECT_EQ(app.mainForm(), Main);
+    EXPECT_EQ(Main->creations, 1);
+    EXPECT_EQ(SeesMainForm::Self->seenMain, Main);
+    EXPECT_EQ(SeesMainForm::Self->seenSelf, SeesMainForm::Self);
+    EXPECT_FALSE(Main->isVisible());
+    EXPECT_FALSE(SeesMainForm::Self->isVisible());
+}
+
+TEST(Application, runsUntilTheMainFormClosesNotWhenAnotherFormCloses)
+{
+    tk::Application app;
+    app.createForm(Main);
+    app.createForm(Dialog);
+    bool mainWasUp = false;
+    bool mainClosed = false;
+    QTimer::singleShot(0, [&] {
+        mainWasUp = Main->isVisible();
+        Dialog->show();
+        Dialog->close();
+        QTimer::singleShot(30, [&] {
+            // Still running after the other form closed; the first close is refused.
+            Main->refuseClose = true;
+            Main->close();
+            Main->refuseClose = false;
+            QTimer::singleShot(30, [&] {
+                mainClosed = true;
+                Main->close();
+            });
+        });
+    });
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_TRUE(mainWasUp);
+    EXPECT_TRUE(mainClosed);
+    EXPECT_EQ(Main->activations, 1);
+    EXPECT_EQ(Main->closeQueries, 2);
+    EXPECT_EQ(Dialog->activations, 0);
+}
+
+TEST(Application, failureInACreationHandlerIsReportedAndStartGoesOn)
+{
+    struct Failing : ProbeForm {
+        void FormCreate() override { throw tk::Failure("Broken form"); }
+    };
+    tk::Application app;
+    Failing* failing = nullptr;
+    QString shown;
+    tk::test::whenModal([&](QWidget* box) {
+        shown = qobject_cast<QMessageBox*>(box)->text();
+        tk::test::clickMessageBoxOk(box);
+    });
+    app.createForm(failing);
+    EXPECT_EQ(shown, "Broken form.");
+    ASSERT_NE(failing, nullptr);
+    EXPECT_EQ(app.mainForm(), failing);
+}
+
+TEST(Application, titleIsTheProgramNameUnlessSetAndTheLatestApplicationIsCurrent)
+{
+    tk::Application first;
+    EXPECT_EQ(tk::Application::title(), "tk_toolkit_gui_test");
+    first.setTitle("Tilora...");
+    EXPECT_EQ(tk::Application::title(), "Tilora...");
+    {
+        tk::Application second;
+        EXPECT_EQ(tk::Application::current(), &second);
+        EXPECT_EQ(tk::Application::title(), "tk_toolkit_gui_test");
+    }
+    EXPECT_EQ(tk::Application::current(), &first);
+    EXPECT_EQ(tk::Application::title(), "Tilora...");
+}
+
+TEST(Application, theFamiliesTheWindowsNameResolveToInstalledSubstitutes)
+{
+    tk::Application app;
+    const struct {
+        const char* asked;
+        const char* got;
+    } families[] = {{"MS Sans Serif", "Liberation Sans"},
+                    {"Comic Sans MS", "Comic Neue"},
+                    {"Times New Roman", "Liberation Serif"}};
+    for (const auto& f : families) {
+        QFont font(f.asked);
+        font.setPixelSize(11);
+        EXPECT_EQ(QFontInfo(font).family(), f.got) << f.asked;
+    }
+    EXPECT_EQ(QApplication::font().pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), "Liberation Sans");
+}
+
+} // namespace

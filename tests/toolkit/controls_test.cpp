@@ -1,0 +1,270 @@
+#include "probeform.h"
+
+#include "toolkit/aligner.h"
+#include "toolkit/application.h"
+#include "toolkit/bevel.h"
+#include "toolkit/ovalbutton.h"
+#include "toolkit/panel.h"
+#include "toolkit/picture.h"
+#include "toolkit/speedbutton.h"
+#include "toolkit/spinedit.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Controls : public testing::Test {
+protected:
+    tk::Application app;
+    QWidget window;
+
+    void SetUp() override
+    {
+        window.resize(400, 300);
+        window.show();
+    }
+};
+
+QIcon redSquareGlyph()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.fillRect(2, 2, 12, 12, Qt::red);
+    return QIcon(pixmap);
+}
+
+QRgb rgb(const QColor& color)
+{
+    return color.rgb();
+}
+
+int redPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == QColor(Qt::red))
+                ++count;
+    return count;
+}
+
+TEST_F(Controls, ovalButtonClicksOnlyOnAReleaseInsideItsEllipse)
+{
+    tk::OvalButton button(&window);
+    button.setGeometry(342, 15, 75, 44);
+    button.setText("Start");
+    button.show();
+    QSignalSpy clicks(&button, &tk::OvalButton::clicked);
+
+    const QPoint centre(37, 22);
+    const struct {
+        QPoint press;
+        QPoint release;
+        int clicks;
+    } cases[] = {
+        {centre, centre, 1},
+        {{37, 1}, {37, 1}, 1},        // top of the ellipse
+        {{1, 22}, {1, 22}, 1},        // left end
+        {{2, 2}, {2, 2}, 0},          // corner outside the ellipse
+        {{73, 42}, {73, 42}, 0},      // the opposite corner
+        {centre, {3, 40}, 0},         // pressed inside, released outside in a corner
+        {{72, 3}, centre, 0},         // pressed outside: never pressed at all
+    };
+    for (const auto& c : cases) {
+        clicks.clear();
+        QTest::mousePress(&button, Qt::LeftButton, {}, c.press);
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, c.release);
+        EXPECT_EQ(clicks.size(), c.clicks) << "press " << c.press.x() << "," << c.press.y() << " release "
+                                           << c.release.x() << "," << c.release.y();
+    }
+}
+
+TEST_F(Controls, buttonsNeverTakeTheFocus)
+{
+    tk::OvalButton oval(&window);
+    tk::SpeedButton speed(&window);
+    oval.setGeometry(0, 0, 60, 30);
+    speed.setGeometry(100, 0, 60, 30);
+    oval.show();
+    speed.show();
+    QTest::mouseClick(&oval, Qt::LeftButton, {}, QPoint(30, 15));
+    QTest::mouseClick(&speed, Qt::LeftButton, {}, QPoint(30, 15));
+    EXPECT_FALSE(oval.hasFocus());
+    EXPECT_FALSE(speed.hasFocus());
+    EXPECT_EQ(oval.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(speed.focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(Controls, disabledButtonShowsAGreyedTwinOfItsGlyph)
+{
+    for (tk::GlyphButton* button : std::initializer_list<tk::GlyphButton*>{new tk::OvalButton(&window),
+                                                                          new tk::SpeedButton(&window)}) {
+        button->setGeometry(0, 0, 75, 44);
+        button->setGlyph(redSquareGlyph());
+        button->setText("Exit");
+        button->setGlyphPositionName("above");
+        EXPECT_EQ(button->glyphPosition(), tk::GlyphPosition::Above);
+        EXPECT_GT(redPixels(button->grab().toImage()), 100);
+        button->setEnabled(false);
+        EXPECT_EQ(redPixels(button->grab().toImage()), 0);
+
+        // A twin that is given is used as it is.
+        QPixmap blue(16, 16);
+        blue.fill(Qt::blue);
+        button->setDisabledGlyph(QIcon(blue));
+        const QImage disabled = button->grab().toImage();
+        EXPECT_EQ(redPixels(disabled), 0);
+        EXPECT_EQ(disabled.pixelColor(37, 12), QColor(Qt::blue));
+        delete button;
+    }
+}
+
+TEST_F(Controls, glyphPositionNamesFromUiFiles)
+{
+    tk::SpeedButton button;
+    const struct {
+        const char* name;
+        tk::GlyphPosition position;
+    } cases[] = {{"left", tk::GlyphPosition::Left}, {"above", tk::GlyphPosition::Above},
+                 {"Below", tk::GlyphPosition::Below}, {"nonsense", tk::GlyphPosition::Left}};
+    for (const auto& c : cases) {
+        button.setGlyphPosition(QString(c.name));
+        EXPECT_EQ(button.glyphPosition(), c.position) << c.name;
+    }
+    // A .ui file that marks the property stdset="0" sets it by name.
+    button.setProperty("glyphPosition", "below");
+    EXPECT_EQ(button.glyphPosition(), tk::GlyphPosition::Below);
+}
+
+TEST_F(Controls, raisedSpeedButtonDrawsAButtonFaceAndAFlatOneDoesNotAtRest)
+{
+    tk::SpeedButton raised(&window);
+    tk::SpeedButton flat(&window);
+    flat.setFlat(true);
+    for (tk::SpeedButton* b : {&raised, &flat})
+        b->setGeometry(0, 0, 40, 30);
+    const QImage raisedLook = raised.grab().toImage();
+    EXPECT_EQ(rgb(raisedLook.pixelColor(0, 0)), rgb(raised.palette().color(QPalette::Light)));
+    EXPECT_EQ(rgb(raisedLook.pixelColor(39, 29)), rgb(raised.palette().color(QPalette::Shadow)));
+    const QImage flatLook = flat.grab().toImage();
+    EXPECT_EQ(rgb(flatLook.pixelColor(0, 0)), rgb(flatLook.pixelColor(20, 15)));
+}
+
+TEST_F(Controls, spinEditStepsByArrowsOnlyAndReportsEachKeyDownOnce)
+{
+    tk::test::ProbeForm form;
+    auto* spin = new tk::SpinEdit(&form);
+    spin->setRange(1, 14);
+    spin->setValue(1);
+    form.show();
+    spin->setFocus();
+    QSignalSpy keys(spin, &tk::SpinEdit::keyDown);
+
+    QTest::keyClicks(spin, "9");
+    EXPECT_EQ(spin->value(), 1);
+    QTest::keyClick(spin, Qt::Key_Up);
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(spin->value(), 3);
+    QTest::keyClick(spin, Qt::Key_Down);
+    EXPECT_EQ(spin->value(), 2);
+    QTest::keyClick(spin, Qt::Key_T, Qt::AltModifier); // Alt goes down first, then T
+    EXPECT_EQ(keys.size(), 6);
+    EXPECT_EQ(keys.last().at(0).toInt(), int(Qt::Key_T));
+    EXPECT_TRUE(form.keysDown.empty()) << "the form must not get the spin edit's keys a second time";
+    EXPECT_TRUE(spin->findChild<QLineEdit*>()->isReadOnly());
+}
+
+TEST_F(Controls, pictureDrawsAtOwnSizeOrStretchedAndReportsMouseUp)
+{
+    QPixmap quarters(2, 2);
+    {
+        QPainter painter(&quarters);
+        painter.fillRect(0, 0, 1, 2, Qt::red);
+        painter.fillRect(1, 0, 1, 2, Qt::blue);
+    }
+    tk::Picture picture(&window);
+    picture.setGeometry(0, 0, 20, 10);
+    picture.setPicture(quarters);
+    picture.show();
+    QImage own = picture.grab().toImage();
+    EXPECT_EQ(own.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(own.pixelColor(1, 0), QColor(Qt::blue));
+    EXPECT_NE(own.pixelColor(15, 5), QColor(Qt::blue));
+
+    picture.setStretch(true);
+    QImage stretched = picture.grab().toImage();
+    EXPECT_EQ(stretched.pixelColor(2, 5), QColor(Qt::red));
+    EXPECT_EQ(stretched.pixelColor(17, 5), QColor(Qt::blue));
+
+    QSignalSpy ups(&picture, &tk::Picture::mouseUp);
+    QTest::mouseClick(&picture, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseClick(&picture, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ups.size(), 2);
+}
+
+TEST_F(Controls, panelsKeepAlignedControlsOnTheirEdgesInsideTheBevels)
+{
+    tk::test::ProbeForm form;
+    auto* central = new QWidget;
+    form.setCentralWidget(central);
+    auto* top = new tk::Panel(central);
+    top->setProperty("align", "top");
+    top->setGeometry(0, 0, 10, 102);
+    auto* rest = new tk::Panel(central);
+    rest->setProperty("align", "client");
+    rest->setBevelOuter("lowered");
+    rest->setBevelInner("raised");
+    auto* picture = new tk::Picture(rest);
+    picture->setProperty("align", "client");
+    form.setProperty("outerWidth", 546);
+    form.setProperty("outerHeight", 400);
+    form.setProperty("borderStyle", "sizeable");
+    form.applyProperties();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    EXPECT_EQ(top->geometry(), QRect(0, 0, 546, 102));
+    EXPECT_EQ(rest->geometry(), QRect(0, 102, 546, 298));
+    EXPECT_EQ(picture->geometry(), QRect(2, 2, 542, 294));
+
+    form.resize(700, 500);
+    QTest::qWait(10);
+    EXPECT_EQ(top->geometry(), QRect(0, 0, 700, 102));
+    EXPECT_EQ(rest->geometry(), QRect(0, 102, 700, 398));
+    EXPECT_EQ(picture->geometry(), QRect(2, 2, 696, 394));
+}
+
+TEST_F(Controls, bevelsAndPanelsDrawTheirEdgesInShadowAndHighlight)
+{
+    const QPalette colors = window.palette();
+    const QColor shadow = colors.color(QPalette::Dark);
+    const QColor light = colors.color(QPalette::Light);
+    tk::Bevel bevel(&window);
+    bevel.setGeometry(0, 0, 20, 10);
+    bevel.setShape("frame");
+    QImage look = bevel.grab().toImage();
+    EXPECT_EQ(rgb(look.pixelColor(0, 0)), rgb(shadow));
+    EXPECT_EQ(rgb(look.pixelColor(1, 1)), rgb(light));
+    EXPECT_EQ(rgb(look.pixelColor(19, 9)), rgb(light));
+
+    bevel.setShape("hline");
+    bevel.setGeometry(0, 0, 20, 2);
+    look = bevel.grab().toImage();
+    EXPECT_EQ(rgb(look.pixelColor(5, 0)), rgb(shadow));
+    EXPECT_EQ(rgb(look.pixelColor(5, 1)), rgb(light));
+
+    tk::Panel panel(&window);
+    panel.setGeometry(0, 0, 30, 20);
+    look = panel.grab().toImage();
+    EXPECT_EQ(rgb(look.pixelColor(0, 0)), rgb(light));
+    EXPECT_EQ(rgb(look.pixelColor(29, 19)), rgb(shadow));
+    EXPECT_EQ(rgb(look.pixelColor(15, 10)), rgb(colors.color(QPalette::Button)));
+}
+
+} // namespace

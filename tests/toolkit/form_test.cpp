@@ -1,0 +1,258 @@
+#include "probeform.h"
+
+#include "tests/support/modal.h"
+#include "toolkit/application.h"
+#include "toolkit/guard.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using tk::test::ProbeForm;
+using tk::test::whenModal;
+
+struct ModalCase {
+    const char* name;
+    std::function<void(ProbeForm&)> answer;
+    int result;
+};
+
+class ShowModal : public testing::TestWithParam<ModalCase> {
+protected:
+    tk::Application app;
+};
+
+TEST_P(ShowModal, returnsTheModalResultTheAnswerGave)
+{
+    ProbeForm form;
+    whenModal([&](QWidget* active) {
+        EXPECT_EQ(active, &form);
+        EXPECT_TRUE(form.isShowingModal());
+        EXPECT_EQ(form.ModalResult(), 0);
+        GetParam().answer(form);
+    });
+    EXPECT_EQ(form.ShowModal(), GetParam().result);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.isShowingModal());
+    EXPECT_EQ(form.activations, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ShowModal,
+    testing::Values(ModalCase{"OkSetsOne", [](ProbeForm& f) { f.setModalResult(tk::mrOk); }, 1},
+                    ModalCase{"CloseBoxGivesTwo", [](ProbeForm& f) { f.close(); }, 2},
+                    ModalCase{"ZeroThenCloseGivesTwo",
+                              [](ProbeForm& f) {
+                                  f.setModalResult(0);
+                                  f.Close();
+                              },
+                              2},
+                    ModalCase{"AnyNonzeroEndsIt", [](ProbeForm& f) { f.setModalResult(7); }, 7}),
+    [](const testing::TestParamInfo<ModalCase>& info) { return info.param.name; });
+
+class FormTest : public testing::Test {
+protected:
+    tk::Application app;
+};
+
+TEST_F(FormTest, activationRunsExactlyOncePerShowingAndStateCarriesOver)
+{
+    ProbeForm form;
+    for (int showing = 1; showing <= 2; ++showing) {
+        whenModal([&](QWidget*) {
+            form.activateWindow();
+            QTest::qWait(30); // activation events come and go; the hook must not follow them
+            EXPECT_EQ(form.activations, showing);
+            form.setTag(form.Tag() + 1);
+            form.setModalResult(tk::mrOk);
+        });
+        form.ShowModal();
+    }
+    EXPECT_EQ(form.activations, 2);
+    EXPECT_EQ(form.Tag(), 2);
+}
+
+TEST_F(FormTest, closeQueryCanRefuseAClose)
+{
+    ProbeForm form;
+    form.refuseClose = true;
+    whenModal([&](QWidget*) {
+        form.close();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(form.isShowingModal());
+        EXPECT_EQ(form.ModalResult(), 0);
+        form.refuseClose = false;
+        form.close();
+    });
+    EXPECT_EQ(form.ShowModal(), tk::mrCancel);
+    EXPECT_EQ(form.closeQueries, 2);
+}
+
+TEST_F(FormTest, otherWindowsAreBlockedWhileAFormIsModal)
+{
+    ProbeForm other;
+    other.show();
+    ProbeForm form;
+    whenModal([&](QWidget*) {
+        EXPECT_EQ(QApplication::activeModalWidget(), &form);
+        QTest::keyClick(other.windowHandle(), Qt::Key_A);
+        form.setModalResult(tk::mrOk);
+    });
+    form.ShowModal();
+    EXPECT_TRUE(other.typed.isEmpty());
+    QTest::keyClick(other.windowHandle(), Qt::Key_A);
+    EXPECT_EQ(other.typed, "a");
+}
+
+TEST_F(FormTest, showingAVisibleFormModallyFails)
+{
+    ProbeForm form;
+    form.show();
+    EXPECT_THROW(form.ShowModal(), tk::Failure);
+}
+
+TEST_F(FormTest, aFailingActivationIsReportedAndTheFormStaysUp)
+{
+    ProbeForm form;
+    form.onActivate = [] { throw tk::Failure("Cannot open AVI"); };
+    QString shown;
+    whenModal([&](QWidget* box) {
+        shown = qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text() : QString();
+        whenModal([&](QWidget* active) {
+            EXPECT_EQ(active, &form);
+            form.setModalResult(tk::mrOk);
+        });
+        tk::test::clickMessageBoxOk(box);
+    });
+    EXPECT_EQ(form.ShowModal(), tk::mrOk);
+    EXPECT_EQ(shown, "Cannot open AVI.");
+}
+
+TEST_F(FormTest, clientAreaHasTheGivenSizeWithTheMenuBarOutsideIt)
+{
+    ProbeForm form;
+    form.setCentralWidget(new QWidget);
+    form.menuBar()->addMenu("&Options")->addAction("&Exit");
+    form.setProperty("clientWidth", 420);
+    form.setProperty("clientHeight", 335);
+    form.setProperty("borderStyle", "single");
+    form.applyProperties();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.centralWidget()->size(), QSize(420, 335));
+    EXPECT_EQ(form.ClientWidth(), 420);
+    EXPECT_EQ(form.ClientHeight(), 335);
+    EXPECT_GT(form.height(), 335);
+
+    form.setClientHeight(420);
+    QTest::qWait(10);
+    EXPECT_EQ(form.centralWidget()->size(), QSize(420, 420));
+    EXPECT_EQ(form.ClientHeight(), 420);
+}
+
+struct BorderCase {
+    const char* style;
+    bool fixedSize;
+    bool maximizeBox;
+    bool titleBar;
+};
+
+class BorderStyle : public testing::TestWithParam<BorderCase> {
+protected:
+    tk::Application app;
+};
+
+TEST_P(BorderStyle, setsTheWindowDecorations)
+{
+    ProbeForm form;
+    form.setProperty("clientWidth", 200);
+    form.setProperty("clientHeight", 100);
+    form.setProperty("borderStyle", GetParam().style);
+    form.applyProperties();
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_EQ(form.minimumSize() == form.maximumSize(), GetParam().fixedSize);
+    const bool hasMaximizeBox = flags.testFlag(Qt::FramelessWindowHint)
+                                    ? false
+                                    : flags.testFlag(Qt::WindowMaximizeButtonHint) || !flags.testFlag(Qt::CustomizeWindowHint);
+    EXPECT_EQ(hasMaximizeBox, GetParam().maximizeBox);
+    EXPECT_EQ(!flags.testFlag(Qt::FramelessWindowHint), GetParam().titleBar);
+    EXPECT_EQ(form.size(), QSize(200, 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, BorderStyle,
+                         testing::Values(BorderCase{"single", true, false, true},
+                                         BorderCase{"dialog", true, false, true},
+                                         BorderCase{"none", true, false, false},
+                                         BorderCase{"sizeable", false, true, true}),
+                         [](const testing::TestParamInfo<BorderCase>& info) { return info.param.style; });
+
+TEST_F(FormTest, isPlacedAtItsPositionOrCentredOnTheScreen)
+{
+    ProbeForm placed;
+    placed.setProperty("left", 270);
+    placed.setProperty("top", 129);
+    placed.applyProperties();
+    placed.show();
+    EXPECT_EQ(placed.frameGeometry().topLeft(), QPoint(270, 129));
+
+    ProbeForm centred;
+    centred.setProperty("clientWidth", 196);
+    centred.setProperty("clientHeight", 214);
+    centred.setProperty("borderStyle", "dialog");
+    centred.setProperty("centered", true);
+    centred.applyProperties();
+    centred.show();
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((centred.frameGeometry().center() - screenCentre).manhattanLength(), 2);
+}
+
+TEST_F(FormTest, keysReachKeyDownAndOnlyCharactersReachKeyPress)
+{
+    ProbeForm form;
+    form.show();
+    QTest::keyClick(&form, Qt::Key_A);
+    QTest::keyClick(&form, Qt::Key_Left);
+    QTest::keyClick(&form, Qt::Key_F5);
+    QTest::keyClick(&form, Qt::Key_T, Qt::AltModifier);
+    QTest::keyClick(&form, 'B', Qt::ShiftModifier);
+    // A modifier goes down before its key, as on a real keyboard.
+    EXPECT_EQ(form.keysDown, (std::vector<int>{Qt::Key_A, Qt::Key_Left, Qt::Key_F5, Qt::Key_Alt, Qt::Key_T,
+                                               Qt::Key_Shift, Qt::Key_B}));
+    EXPECT_EQ(form.typed, "aB");
+}
+
+TEST_F(FormTest, fontHeightAndFontColorApplyToTheFormAndItsControls)
+{
+    ProbeForm form;
+    auto* central = new QWidget;
+    form.setCentralWidget(central);
+    auto* big = new QWidget(central);
+    big->setProperty("fontHeight", -48);
+    big->setProperty("fontColor", "clNavy");
+    auto* pointed = new QWidget(central);
+    pointed->setProperty("fontHeight", 12);
+    pointed->setProperty("fontColor", QColor(Qt::red));
+    pointed->setToolTip("two\r\nlines");
+    form.setProperty("fontHeight", -11);
+    form.applyProperties();
+
+    EXPECT_EQ(form.font().pixelSize(), 11);
+    EXPECT_EQ(central->font().pixelSize(), 11);
+    EXPECT_EQ(big->font().pixelSize(), 48);
+    EXPECT_EQ(pointed->font().pointSize(), 12);
+    EXPECT_EQ(big->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+    EXPECT_EQ(big->palette().color(QPalette::ButtonText), QColor(0, 0, 0x80));
+    EXPECT_EQ(pointed->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(pointed->toolTip(), "two\nlines");
+}
+
+} // namespace

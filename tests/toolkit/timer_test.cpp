@@ -1,0 +1,58 @@
+#include "probeform.h"
+
+#include "tests/support/modal.h"
+#include "toolkit/application.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/timer.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Timer, startsAtCreationWithOneSecondUnlessSet)
+{
+    tk::Timer standard;
+    EXPECT_TRUE(standard.isActive());
+    EXPECT_EQ(standard.interval(), 1000);
+    tk::Timer fast(nullptr, 50);
+    EXPECT_TRUE(fast.isActive());
+    EXPECT_EQ(fast.interval(), 50);
+}
+
+TEST(Timer, ticksUnderAModalFormAndUnderAMessageBox)
+{
+    tk::Application app;
+    tk::test::ProbeForm form;
+    tk::Timer timer(&form, 5);
+    int ticks = 0;
+    tk::on(&timer, &QTimer::timeout, &form, [&] {
+        ++ticks;
+        if (ticks == 3)
+            form.setModalResult(tk::mrOk);
+    });
+    tk::test::whenModal([](QWidget*) {});
+    EXPECT_EQ(form.ShowModal(), tk::mrOk);
+    EXPECT_EQ(ticks, 3);
+
+    tk::test::whenModal([&](QWidget* box) {
+        const int before = ticks;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= before + 3; }, 2000));
+        tk::test::clickMessageBoxOk(box);
+    });
+    tk::ShowMessage("Ticking");
+    EXPECT_GE(ticks, 6);
+}
+
+TEST(Timer, ticksThatFallDueWhileBusyMergeIntoOne)
+{
+    tk::Timer timer(nullptr, 5);
+    int ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    QTest::qSleep(100); // busy: some twenty ticks fall due
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 1);
+}
+
+} // namespace

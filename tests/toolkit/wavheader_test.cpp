@@ -1,0 +1,89 @@
+#include "toolkit/wavheader.h"
+
+#include "testwav.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using tk::WavCheck;
+using tk::test::makeWav;
+using tk::test::putLe16;
+using tk::test::putLe32;
+using Bytes = std::vector<std::uint8_t>;
+
+WavCheck check(const Bytes& bytes)
+{
+    return tk::checkWav(bytes, bytes.size());
+}
+
+TEST(WavCheck, acceptsTheFormatsThePlayerDecodes)
+{
+    const struct {
+        const char* name;
+        tk::test::WavSpec spec;
+    } good[] = {
+        {"PCM 16 mono", {}},
+        {"PCM 8 stereo", {.channels = 2, .rate = 11025, .bits = 8}},
+        {"PCM 32", {.rate = 44100, .bits = 32}},
+        {"float 32", {.format = 3, .bits = 32}},
+        {"extensible PCM 16", {.format = 0xFFFE}},
+        {"padded LIST chunk first", {.listBeforeFormat = true}},
+        {"one frame of sound", {.frames = 1}},
+    };
+    for (const auto& c : good)
+        EXPECT_EQ(check(makeWav(c.spec)), WavCheck::Playable) << c.name;
+}
+
+struct Hostile {
+    const char* name;
+    std::function<void(Bytes&)> spoil;
+    WavCheck expected;
+};
+
+TEST(WavCheck, rejectsHostileAndBrokenHeaders)
+{
+    const Hostile cases[] = {
+        {"empty file", [](Bytes& b) { b.clear(); }, WavCheck::NotRiff},
+        {"eleven bytes", [](Bytes& b) { b.resize(11); }, WavCheck::NotRiff},
+        {"not RIFF", [](Bytes& b) { b[0] = 'X'; }, WavCheck::NotRiff},
+        {"RIFF but AVI", [](Bytes& b) { b[8] = 'A'; b[9] = 'V'; b[10] = 'I'; b[11] = ' '; }, WavCheck::NotRiff},
+        {"header only", [](Bytes& b) { b.resize(12); }, WavCheck::NoFormat},
+        {"cut inside fmt", [](Bytes& b) { b.resize(30); }, WavCheck::Truncated},
+        {"cut inside data", [](Bytes& b) { b.resize(b.size() - 1); }, WavCheck::Truncated},
+        {"cut before data", [](Bytes& b) { b.resize(tk::test::wavDataTag); }, WavCheck::NoData},
+        {"data size near 4 GiB", [](Bytes& b) { putLe32(b, tk::test::wavDataSize, 0xFFFFFFF0u); }, WavCheck::Truncated},
+        {"fmt size near 4 GiB", [](Bytes& b) { putLe32(b, tk::test::wavFormatSize, 0xFFFFFFFFu); }, WavCheck::Truncated},
+        {"fmt too short", [](Bytes& b) { putLe32(b, tk::test::wavFormatSize, 8); }, WavCheck::BadFormat},
+        {"no fmt", [](Bytes& b) { b[tk::test::wavFormatTag] = 'x'; }, WavCheck::NoFormat},
+        {"no data", [](Bytes& b) { b[tk::test::wavDataTag] = 'x'; }, WavCheck::NoData},
+        {"empty data", [](Bytes& b) { putLe32(b, tk::test::wavDataSize, 0); b.resize(tk::test::wavDataSize + 4); }, WavCheck::NoData},
+        {"compressed (ADPCM)", [](Bytes& b) { putLe16(b, tk::test::wavFormat, 2); }, WavCheck::UnsupportedFormat},
+        {"MP3 in WAV", [](Bytes& b) { putLe16(b, tk::test::wavFormat, 0x55); }, WavCheck::UnsupportedFormat},
+        {"24 bits", [](Bytes& b) { putLe16(b, tk::test::wavBits, 24); putLe16(b, tk::test::wavBlockAlign, 3); putLe32(b, tk::test::wavByteRate, 24000); }, WavCheck::UnsupportedFormat},
+        {"zero bits", [](Bytes& b) { putLe16(b, tk::test::wavBits, 0); }, WavCheck::UnsupportedFormat},
+        {"no channels", [](Bytes& b) { putLe16(b, tk::test::wavChannels, 0); putLe16(b, tk::test::wavBlockAlign, 0); putLe32(b, tk::test::wavByteRate, 0); }, WavCheck::BadFormat},
+        {"65535 channels", [](Bytes& b) { putLe16(b, tk::test::wavChannels, 0xFFFF); }, WavCheck::BadFormat},
+        {"rate 0", [](Bytes& b) { putLe32(b, tk::test::wavRate, 0); putLe32(b, tk::test::wavByteRate, 0); }, WavCheck::BadFormat},
+        {"rate 4 GHz", [](Bytes& b) { putLe32(b, tk::test::wavRate, 0xFFFFFFFFu); }, WavCheck::BadFormat},
+        {"block align wrong", [](Bytes& b) { putLe16(b, tk::test::wavBlockAlign, 7); }, WavCheck::BadFormat},
+        {"byte rate wrong", [](Bytes& b) { putLe32(b, tk::test::wavByteRate, 1); }, WavCheck::BadFormat},
+    };
+    for (const auto& c : cases) {
+        Bytes bytes = makeWav();
+        c.spoil(bytes);
+        EXPECT_EQ(check(bytes), c.expected) << c.name;
+    }
+}
+
+TEST(WavCheck, needsOnlyTheHeadOfALongFile)
+{
+    const Bytes bytes = makeWav({.frames = 100000});
+    const std::span<const std::uint8_t> head(bytes.data(), tk::wavHeadBytes);
+    EXPECT_EQ(tk::checkWav(head, bytes.size()), WavCheck::Playable);
+    EXPECT_EQ(tk::checkWav(head, bytes.size() - 1), WavCheck::Truncated);
+}
+
+} // namespace
