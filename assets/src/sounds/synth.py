@@ -85,7 +85,7 @@ def clap(rng, p):
     burst = rng.standard_normal(n) * np.clip(lt / 0.0008, 0, 1) * dsp.decay(lt, tau)
     centre = rng.uniform(*p["band"])
     # the cupped hands ring as a loose resonance over a bright crack
-    return dsp.resonate(burst, centre, centre / rng.uniform(1.5, 3.5)) + 0.35 * burst
+    return dsp.resonate(burst, centre, centre / rng.uniform(1.5, 3.5)) + 0.18 * burst
 
 
 def applause(p, rng):
@@ -103,7 +103,8 @@ def applause(p, rng):
     crowd = dsp.resonate(rng.standard_normal(len(t)), 1200, 2500)
     crowd *= contour([(0, 0), (0.4, 1), (2.3, 1), (3.1, 0), (9, 0)], t)
     out += p["crowd_noise"] * crowd / np.abs(crowd).max() * np.abs(out).max()
-    return dsp.highpass(out, 180)
+    # heard across a room, the crack of each clap loses its highest edge
+    return dsp.one_pole_lowpass(dsp.highpass(out, 180), p["room_cutoff"])
 
 
 def cow(p, rng):
@@ -130,6 +131,9 @@ def horse(p, rng):
     # the trill of a whinny: loudness shakes with the pitch wobble
     tremolo = contour(p["tremolo"], t)
     source *= 1 - tremolo * (0.5 - 0.5 * np.sin(dsp.phase(vib_rate)))
+    # the shrill part of a whinny carries a second, unrelated pitch above the first
+    g0 = contour(p["upper_f0"], t) * (1 + 0.6 * vib)
+    source += contour(p["upper_level"], t) * dsp.harmonic_source(g0, 2.0)
     source += contour(p["breath"], t) * rng.standard_normal(len(t)) * 3
     voiced = dsp.formants(source, [tuple(f) for f in p["formants"]])
     voiced *= contour(p["amplitude"], t)
