@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages needed to build, run and test the three programs.
 # Only what is missing is installed; running it again does nothing more.
+#   scripts/setup.sh          what building, running and testing need
+#   scripts/setup.sh assets   also what assets/src/make_assets.sh needs to remake the assets
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,9 @@ packages=(
   fonts-liberation fonts-comic-neue
   xvfb xauth x11-utils xdotool imagemagick
 )
+if [ "${1:-}" = assets ]; then
+  packages+=(python3 python3-pil python3-numpy librsvg2-bin)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
