@@ -185,6 +185,17 @@ TEST_F(MainWindow, SoundOffSilencesEveryEffectUntilSwitchedBackOn)
     EXPECT_EQ(played(), (std::vector<QString>{QStringLiteral("uhoh.wav"), QStringLiteral("applause.wav")}));
 }
 
+TEST_F(MainWindow, ControlsCarryTheirTooltips)
+{
+    const std::pair<const char*, const char*> tips[] = {
+        {"OvalButton1", "Start Game"}, {"OvalButton2", "Game Over"}, {"RxLabel5", "Horizontal"},
+        {"RxLabel6", "Vertical"},      {"RxLabel7", "Caracol"},      {"RxLabel8", "Escalonada"},
+        {"RxLabel9", "And continue.."},
+    };
+    for (const auto& [name, tip] : tips)
+        EXPECT_EQ(control<QWidget>(Main, name)->toolTip(), QString::fromLatin1(tip)) << name;
+}
+
 TEST_F(MainWindow, MenuEntriesAreInOrder)
 {
     auto* options = control<QMenu>(Main, "Options1");
