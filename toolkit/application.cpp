@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QStyle>
+#include <QStyleFactory>
 
 namespace tk {
 namespace {
@@ -33,6 +35,9 @@ Application::Application()
     : title_(programDefaultTitle()), previous_(currentApplication)
 {
     registerFontSubstitutes();
+    // The classic desktop look: etched group boxes, bevelled buttons, block progress bars.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(classic);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     QApplication::setFont(font);

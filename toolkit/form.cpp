@@ -74,10 +74,16 @@ void Form::setupForm()
 int Form::menuHeight(int width) const
 {
     const QWidget* menu = menuWidget();
-    if (!menu)
+    if (!menu || (menu->isHidden() && menu->testAttribute(Qt::WA_WState_ExplicitShowHide)))
         return 0;
-    const int forWidth = menu->hasHeightForWidth() ? menu->heightForWidth(width) : -1;
-    return forWidth > 0 ? forWidth : menu->sizeHint().height();
+    // The style's metrics only apply once the menu bar is polished; then the height is
+    // worked out as the main window's layout works it out.
+    menu->ensurePolished();
+    int height = menu->heightForWidth(width);
+    if (height < 0)
+        height = menu->sizeHint().height();
+    const int least = menu->minimumSize().height() > 0 ? menu->minimumSize().height() : menu->minimumSizeHint().height();
+    return std::min(std::max(height, least), menu->maximumSize().height());
 }
 
 void Form::resizeToClient(int width, int height)

@@ -27,29 +27,31 @@ void OvalButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF oval = QRectF(rect()).adjusted(0.5, 0.5, -1.5, -1.5);
+    const QPalette& colors = palette();
     const bool pressed = isDown();
     const bool hot = isEnabled() && underMouse();
-    const QPalette& colors = palette();
+    const QRectF outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF inner = outer.adjusted(1.0, 1.0, -1.0, -1.0);
 
-    painter.setPen(Qt::NoPen);
+    // A classic raised oval: a face with a one-pixel outline, lit from the top left
+    // at rest and sunken while pressed; the outline darkens under the mouse.
+    painter.setPen(QPen(colors.color(hot ? QPalette::Shadow : QPalette::Dark), 1.0));
     painter.setBrush(colors.color(QPalette::Button));
-    painter.drawEllipse(oval);
+    painter.drawEllipse(outer);
 
-    // The rim: a thin 3D edge, raised at rest, sunken while pressed; brighter under the mouse.
-    const QColor upper = pressed ? colors.color(QPalette::Dark) : colors.color(QPalette::Light);
-    const QColor lower = pressed ? colors.color(QPalette::Light) : colors.color(QPalette::Shadow);
-    QPainterPath upperArc;
-    upperArc.arcMoveTo(oval, 45);
-    upperArc.arcTo(oval, 45, 180);
-    QPainterPath lowerArc;
-    lowerArc.arcMoveTo(oval, 225);
-    lowerArc.arcTo(oval, 225, 180);
+    const QColor lit = colors.color(pressed ? QPalette::Dark : QPalette::Light);
+    const QColor shaded = colors.color(pressed ? QPalette::Light : QPalette::Mid);
+    QPainterPath upperLeft;
+    upperLeft.arcMoveTo(inner, 45);
+    upperLeft.arcTo(inner, 45, 180);
+    QPainterPath lowerRight;
+    lowerRight.arcMoveTo(inner, 225);
+    lowerRight.arcTo(inner, 225, 180);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(upper, hot ? 2.0 : 1.0));
-    painter.drawPath(upperArc);
-    painter.setPen(QPen(lower, hot ? 2.0 : 1.0));
-    painter.drawPath(lowerArc);
+    painter.setPen(QPen(lit, 1.5));
+    painter.drawPath(upperLeft);
+    painter.setPen(QPen(shaded, 1.5));
+    painter.drawPath(lowerRight);
 
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintContent(painter, rect(), pressed ? QPoint(1, 1) : QPoint());

@@ -42,6 +42,10 @@ ScrollBox::ScrollBox(QWidget* parent)
     setVerticalScrollBar(new HairlineScrollBar(this));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QScrollArea::setWidgetResizable(false);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (verticalScrollBar()->maximum() > 0 || value > 0)
+            position_ = value;
+    });
 }
 
 void ScrollBox::setWidget(QWidget* widget)
@@ -81,18 +85,30 @@ int ScrollBox::range() const
 
 int ScrollBox::visibleHeight() const
 {
-    return viewport()->height();
+    return contentsRect().height();
+}
+
+int ScrollBox::contentWidth() const
+{
+    return contentsRect().width() - verticalScrollBar()->sizeHint().width();
+}
+
+int ScrollBox::maxPosition() const
+{
+    return std::max(0, range() - visibleHeight());
 }
 
 int ScrollBox::position() const
 {
-    return verticalScrollBar()->value();
+    return position_;
 }
 
 void ScrollBox::setPosition(int position)
 {
+    position_ = std::clamp(position, 0, maxPosition());
     fitContent();
-    verticalScrollBar()->setValue(std::clamp(position, 0, std::max(0, range() - visibleHeight())));
+    verticalScrollBar()->setRange(0, maxPosition());
+    verticalScrollBar()->setValue(position_);
 }
 
 void ScrollBox::fitContent()
@@ -100,15 +116,17 @@ void ScrollBox::fitContent()
     QWidget* content = widget();
     if (!content)
         return;
-    const QSize wanted(viewport()->width(), std::max(range(), visibleHeight()));
+    const QSize wanted(contentWidth(), std::max(range(), visibleHeight()));
     if (content->size() != wanted)
         content->resize(wanted);
+    position_ = std::min(position_, maxPosition());
 }
 
 void ScrollBox::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
     fitContent();
+    verticalScrollBar()->setValue(position_);
 }
 
 bool ScrollBox::eventFilter(QObject* watched, QEvent* event)

@@ -33,6 +33,12 @@ protected:
 private:
     void watchChildren();
     void fitContent();
+    int maxPosition() const;
+    int contentWidth() const;
+
+    // Kept here as well as in the scroll bar, so that it holds while the box is hidden
+    // and its scroll bar has not been laid out.
+    int position_ = 0;
 };
 
 } // namespace tk

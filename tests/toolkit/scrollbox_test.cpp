@@ -66,4 +66,26 @@ TEST_F(ScrollBoxTest, aLabelThatSizesItselfLaterGrowsTheRange)
     EXPECT_EQ(box->position(), box->range() - 181);
 }
 
+TEST(ScrollBox, keepsItsPositionWhileHiddenAndShowsItWhenShown)
+{
+    QWidget dialog;
+    auto* box = new tk::ScrollBox(&dialog);
+    box->setGeometry(0, 0, 197, 185);
+    auto* content = new QWidget;
+    (new QWidget(content))->setGeometry(0, 0, 100, 1670);
+    box->setWidget(content);
+    EXPECT_EQ(box->visibleHeight(), 181);
+    box->setPosition(100);
+    EXPECT_EQ(box->position(), 100);
+    box->setPosition(box->position() + 1);
+    EXPECT_EQ(box->position(), 101);
+    box->setPosition(3000);
+    EXPECT_EQ(box->position(), 1489);
+    box->setPosition(250);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(box->position(), 250);
+    EXPECT_EQ(content->y(), -250);
+}
+
 } // namespace
