@@ -1,7 +1,8 @@
 #pragma once
 // A text label: several lines (breaks at CR LF, a lone CR or LF), an optional fixed
 // line pitch, a transparent background, no word wrap. When the form gives it no width
-// it sizes itself to its text.
+// it sizes itself to its text. (uic drops every CR from .ui strings: write a line
+// break there as &#10;; captions set in code may use CR LF or a lone CR.)
 
 #include <QWidget>
 
