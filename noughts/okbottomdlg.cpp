@@ -1,0 +1,50 @@
+#include "noughts/okbottomdlg.h"
+
+#include "noughts/barnyxresources.h"
+#include "toolkit/guard.h"
+
+#include <QFont>
+
+TOKBottomDlg* OKBottomDlg = nullptr;
+
+namespace {
+
+// Set here rather than in the .ui, whose compiler drops the carriage returns of the
+// CR LF line breaks the text is written with.
+constexpr char CreditsText[] = "      Barnyx\r\n"
+                               "\r\n"
+                               "Copyright (c) the Barnyx authors\r\n"
+                               "\r\n"
+                               "This program is freeware.\r\n"
+                               "\r\n"
+                               " This  program  designed  in  honor \r\n"
+                               "to the programmers that in their/its \r\n"
+                               "free times believe games.";
+
+} // namespace
+
+TOKBottomDlg::TOKBottomDlg(QWidget* parent) : tk::Form(parent)
+{
+    loadBarnyxResources();
+    setupUi(this);
+    RxLabel1->setCaption(QString::fromLatin1(CreditsText));
+    setupForm();
+    // The free stand-in for the dialog's font runs a little wider than the font the
+    // box was laid out for: set 2 % tighter, the widest line fits the label again.
+    QFont narrower = RxLabel1->font();
+    narrower.setLetterSpacing(QFont::PercentageSpacing, 98);
+    RxLabel1->setFont(narrower);
+    tk::on(OKBtn, &QPushButton::clicked, this, &TOKBottomDlg::OKBtnClick);
+}
+
+void TOKBottomDlg::OKBtnClick()
+{
+    setModalResult(tk::mrOk);
+}
+
+// OK is the default button: Enter presses it wherever the focus is.
+void TOKBottomDlg::FormKeyDown(int key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        OKBtn->click();
+}

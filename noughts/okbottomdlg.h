@@ -1,0 +1,19 @@
+// The credits dialog: the credits text, the school the program was designed at, and OK.
+#pragma once
+
+#include "toolkit/form.h"
+#include "ui_okbottomdlg.h"
+
+class TOKBottomDlg : public tk::Form, private Ui::TOKBottomDlg {
+    Q_OBJECT
+public:
+    explicit TOKBottomDlg(QWidget* parent = nullptr);
+
+protected:
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    void OKBtnClick();
+};
+
+extern TOKBottomDlg* OKBottomDlg;
