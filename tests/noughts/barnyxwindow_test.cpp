@@ -5,14 +5,13 @@
 #include "tests/support/modal.h"
 #include "tests/support/recordingsoundsink.h"
 #include "toolkit/application.h"
-#include "toolkit/bevel.h"
 #include "toolkit/label.h"
 #include "toolkit/picture.h"
 #include "toolkit/speedbutton.h"
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
