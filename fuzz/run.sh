@@ -44,7 +44,7 @@ mkdir -p "$corpus" "$artifacts"
 
 echo "avi fuzz: running for $seconds s"
 status=0
-"$work/avireader_fuzz" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 -timeout=10 \
+"$work/avireader_fuzz" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 -timeout=10 -dict="$here/avi.dict" \
   -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" "$work/seeds" >"$work/log" 2>&1 || status=$?
 
 runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -n 1)
