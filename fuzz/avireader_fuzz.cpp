@@ -1,5 +1,6 @@
 // libFuzzer target: any bytes either decode to a well-formed clip or raise tk::avi::Error.
 // Any other exception, a sanitizer report or a broken invariant is a finding.
+#include "toolkit/avi/avilimits.h"
 #include "toolkit/avi/avireader.h"
 
 #include <cstddef>
@@ -19,9 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     try {
         const tk::avi::Clip clip = tk::avi::read({data, size});
-        require(clip.width > 0 && clip.height > 0 && !clip.frames.empty());
-        require(clip.frameMicros >= 10'000 && clip.frameMicros <= 10'000'000);
+        namespace limits = tk::avi::limits;
+        require(clip.width > 0 && clip.height > 0 && !clip.frames.empty() && clip.frames.size() <= limits::maxFrames);
+        require(clip.frameMicros >= limits::minFrameMicros && clip.frameMicros <= limits::maxFrameMicros);
         const std::size_t pixels = static_cast<std::size_t>(clip.width) * static_cast<std::size_t>(clip.height);
+        require(clip.frames.size() * pixels <= limits::maxTotalPixels);
         for (const auto& frame : clip.frames) {
             require(frame.size() == pixels);
             for (std::uint32_t pixel : frame)
