@@ -16,6 +16,13 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import pngsave  # noqa: E402
 
 
+def rasterise_text(svg_text, width, height):
+    """Renders a self-contained drawing given as text."""
+    png = subprocess.run(["rsvg-convert", "--format=png", "--width", str(width), "--height", str(height)],
+                         input=svg_text.encode("utf-8"), check=True, capture_output=True).stdout
+    return Image.open(io.BytesIO(png)).convert("RGBA")
+
+
 def rasterise(svg, width=None, height=None):
     command = ["rsvg-convert", "--format=png"]
     if width:
