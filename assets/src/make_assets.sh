@@ -16,11 +16,15 @@ mkdir -p "$tilora" "$barnyx"
 echo "Tilora pictures"
 "$py" "$here/lib/pixelart.py" "$tilora" "$here"/tilora/*.px
 "$py" "$here/lib/render.py" "$here/tilora/icon.svg" "$tilora/icon-256.png" 256 256
+"$py" "$here/lib/hicolor.py" "$tilora/hicolor" --svg "$here/tilora/icon.svg" --icon32 "$tilora/icon.png" \
+    --grid16 "$here/tilora/hicolor/16.px" --tuned 48="$here/tilora/hicolor/48.svg"
 "$py" "$here/lib/render.py" "$here/school/logo-wide.svg" "$tilora/logo.jpg" 192 86
 
 echo "Barnyx pictures"
 "$py" "$here/lib/pixelart.py" "$barnyx" "$here"/barnyx/*.px
 "$py" "$here/lib/render.py" "$here/barnyx/icon.svg" "$barnyx/icon-256.png" 256 256
+"$py" "$here/lib/hicolor.py" "$barnyx/hicolor" --svg "$here/barnyx/icon.svg" --icon32 "$barnyx/icon.png" \
+    --grid16 "$here/barnyx/hicolor/16.px"
 "$py" "$here/lib/render.py" "$here/school/logo-tall.svg" "$barnyx/logo.jpg" 142 105
 
 echo "Sounds"
