@@ -1,20 +1,28 @@
 // Every finished asset opened with the reader its program uses: Qt's image readers for
-// pictures, icons and the shutter animation, a WAV reader (and the sound player's own
-// gate) for the effects, and the animation control's AVI reader for the winner's clip.
+// pictures, icons and the shutter animation, Qt's SVG renderer (where installed) for the
+// desktop's scalable icons, a WAV reader (and the sound player's own gate) for the
+// effects, and the animation control's AVI reader for the winner's clip.
 
 #include "wavfile.h"
 
 #include <QRgb>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
+#include <QXmlStreamReader>
+#ifdef HAVE_QT_SVG
+#include <QPainter>
+#include <QSvgRenderer>
+#endif
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -72,6 +80,8 @@ const std::vector<std::string> glyphNames = {
     "barnyx/exit-disabled",
 };
 
+const std::vector<std::string> hicolorPrograms = {"tilora", "barnyx", "pixora"};
+
 struct PictureCase {
     std::string file;
     const char* format;  // as QImageReader names it, decided from the content
@@ -103,6 +113,15 @@ std::vector<PictureCase> pictureCases()
     for (const std::string& glyph : glyphNames) {
         cases.push_back({glyph + ".png", "png", 16, 16, 0, true});
         cases.push_back({glyph + "@2x.png", "png", 32, 32, 0, true});
+    }
+    // The desktop theme's icons: 16 and 32 are pixel grids of at most 16 colours, the
+    // larger ones renderings; only Tilora's pixel grids fill their square to the edge.
+    for (const std::string& program : hicolorPrograms) {
+        for (int size : {16, 32, 48, 64, 128, 256}) {
+            const bool grid = size <= 32;
+            cases.push_back({program + "/hicolor/" + std::to_string(size) + ".png", "png", size, size,
+                             grid ? 16 : 0, !(grid && program == "tilora")});
+        }
     }
     return cases;
 }
@@ -209,6 +228,96 @@ INSTANTIATE_TEST_SUITE_P(Assets, GreyedTwinTest,
                                            TwinCase{"tilora/ok", "tilora/ok-disabled"},
                                            TwinCase{"barnyx/exit", "barnyx/exit-disabled"}),
                          [](const ::testing::TestParamInfo<TwinCase>& info) { return testName(info.param.twin); });
+
+// ---------------------------------------------------------------- scalable icons
+
+// The scalable icon as Qt draws it, at size by size pixels: a null image when Qt cannot
+// read it, and nothing when this installation has no Qt SVG module to draw it with.
+std::optional<QImage> drawnByQt(const std::string& file, int size)
+{
+#ifdef HAVE_QT_SVG
+    QSvgRenderer renderer(QString::fromStdString(assetPath(file)));
+    if (!renderer.isValid())
+        return QImage();
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return image;
+#else
+    // Without the module's headers, its image plugin still draws SVG where it is installed.
+    if (!QImageReader::supportedImageFormats().contains("svg"))
+        return std::nullopt;
+    QImageReader reader(QString::fromStdString(assetPath(file)), "svg");
+    reader.setScaledSize(QSize(size, size));
+    return reader.read();
+#endif
+}
+
+// Mean difference of two pictures of one size, over premultiplied channels, from 0 to 1.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage first = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage second = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double total = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb p = first.pixel(x, y);
+            const QRgb q = second.pixel(x, y);
+            total += std::abs(qAlpha(p) - qAlpha(q)) + std::abs(qRed(p) - qRed(q))
+                     + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return total / (4.0 * 255.0 * first.width() * first.height());
+}
+
+class ScalableIconTest : public ::testing::TestWithParam<std::string> {};
+
+// A desktop draws the scalable icon at any size, with whatever fonts it has: the file is
+// a standalone SVG document with its lettering as outlines, and draws like the 256 one.
+TEST_P(ScalableIconTest, IsAStandaloneSvgThatDrawsLikeThe256Icon)
+{
+    const std::string file = GetParam() + "/hicolor/scalable.svg";
+    QFile document(QString::fromStdString(assetPath(file)));
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly)) << file;
+    QXmlStreamReader xml(&document);
+    ASSERT_TRUE(xml.readNextStartElement()) << xml.errorString().toStdString();
+    EXPECT_EQ(xml.name().toString().toStdString(), "svg");
+    EXPECT_EQ(xml.namespaceUri().toString().toStdString(), "http://www.w3.org/2000/svg");
+    const QXmlStreamAttributes root = xml.attributes();
+    EXPECT_TRUE((root.hasAttribute("width") && root.hasAttribute("height")) || root.hasAttribute("viewBox"))
+        << "the drawing has no size";
+    int shapes = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const std::string element = xml.name().toString().toStdString();
+        EXPECT_NE(element, "text") << "lettering needs a font at line " << xml.lineNumber();
+        for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+            const QString value = attribute.value().toString();
+            if (attribute.name() == u"href" || value.contains(u"url(")) {
+                EXPECT_TRUE(value.startsWith(u'#') || value.contains(u"url(#"))
+                    << "reference outside the file at line " << xml.lineNumber() << ": " << value.toStdString();
+            }
+        }
+        if (element == "path" || element == "rect" || element == "circle" || element == "ellipse"
+            || element == "polygon")
+            ++shapes;
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
+    EXPECT_GE(shapes, 5) << "too little drawing for an icon";
+
+    const std::optional<QImage> drawn = drawnByQt(file, 256);
+    if (!drawn)
+        return; // no Qt SVG module here: the document is checked as XML above
+    ASSERT_FALSE(drawn->isNull()) << "Qt cannot draw " << file;
+    ASSERT_EQ(drawn->size(), QSize(256, 256));
+    EXPECT_LT(meanDifference(*drawn, loadArgb(GetParam() + "/hicolor/256.png")), 0.01)
+        << "Qt draws " << file << " unlike 256.png";
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, ScalableIconTest, ::testing::ValuesIn(hicolorPrograms),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // ---------------------------------------------------------------- sounds
 
