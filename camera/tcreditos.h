@@ -1,0 +1,15 @@
+// The credits dialog of the main window's menu.
+#pragma once
+
+#include "toolkit/form.h"
+#include "ui_tcreditos.h"
+
+class TCreditos : public tk::Form, private Ui::TCreditos {
+public:
+    TCreditos();
+
+private:
+    void BitBtn1Click();
+};
+
+extern TCreditos* Creditos;

@@ -1,0 +1,46 @@
+#include "camera/tfoto.h"
+
+#include "camera/tfotografia.h"
+#include "camera/tprogreso.h"
+#include "toolkit/guard.h"
+
+TFoto* Foto = nullptr;
+
+namespace {
+const QString shutterAnimation = QStringLiteral(":/pixora/shutter.gif");
+}
+
+TFoto::TFoto()
+{
+    setupUi(this);
+    setupForm();
+    // Set here: uic would drop the carriage return of the line break.
+    Label1->setCaption(QStringLiteral("Mire directamente a la camara \r\ny presione este boton."));
+    RxGIFAnimator1->setLoop(false);
+
+    tk::on(Button1, &QPushButton::clicked, this, &TFoto::Button1Click);
+    tk::on(RxGIFAnimator1, &tk::GifAnimator::stopped, this, &TFoto::RxGIFAnimator1Stop);
+}
+
+void TFoto::setInstruction(const QString& text)
+{
+    Label1->setCaption(text);
+}
+
+void TFoto::FormActivate()
+{
+    // The frames are decoded when the dialog is first shown, not at program start.
+    if (RxGIFAnimator1->frameCount() == 0)
+        RxGIFAnimator1->setFileName(shutterAnimation);
+}
+
+void TFoto::Button1Click()
+{
+    RxGIFAnimator1->setAnimate(true);
+}
+
+void TFoto::RxGIFAnimator1Stop()
+{
+    Progreso->ShowModal();
+    Fotografia->ShowModal();
+}

@@ -1,0 +1,23 @@
+// The shutter dialog: asks the user to look into the camera, plays the shutter
+// animation on OK, then runs the progress window and the picture.
+#pragma once
+
+#include "toolkit/form.h"
+#include "ui_tfoto.h"
+
+class TFoto : public tk::Form, private Ui::TFoto {
+public:
+    TFoto();
+
+    // The instruction above the OK button; the main window's language switch sets it.
+    void setInstruction(const QString& text);
+
+protected:
+    void FormActivate() override;
+
+private:
+    void Button1Click();
+    void RxGIFAnimator1Stop();
+};
+
+extern TFoto* Foto;

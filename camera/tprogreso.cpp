@@ -1,0 +1,39 @@
+#include "camera/tprogreso.h"
+
+#include "toolkit/guard.h"
+
+TProgreso* Progreso = nullptr;
+
+TProgreso::TProgreso()
+    : Timer1(new tk::Timer(this))
+{
+    setupUi(this);
+    setupForm();
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+
+    tk::on(Timer1, &tk::Timer::timeout, this, &TProgreso::Timer1Timer);
+    tk::on(Button1, &QPushButton::clicked, this, &TProgreso::Button1Click);
+}
+
+void TProgreso::FormCreate()
+{
+    Timer1->setInterval(200);
+}
+
+void TProgreso::FormActivate()
+{
+    ProgressBar1->setValue(0);
+    Button1->setEnabled(false);
+}
+
+void TProgreso::Timer1Timer()
+{
+    if (ProgressBar1->value() < ProgressBar1->maximum())
+        ProgressBar1->setValue(ProgressBar1->value() + 1);
+    Button1->setEnabled(ProgressBar1->value() == 100);
+}
+
+void TProgreso::Button1Click()
+{
+    Close();
+}

@@ -1,0 +1,27 @@
+// The borderless progress window that pretends to process the photograph for about
+// twenty seconds before its button lets the user see it.
+#pragma once
+
+#include "toolkit/form.h"
+#include "toolkit/timer.h"
+#include "ui_tprogreso.h"
+
+class TProgreso : public tk::Form, private Ui::TProgreso {
+public:
+    TProgreso();
+
+    // One timer event: the bar rises by one until full; the button is usable only
+    // when it is full. Public so that tests can drive it tick by tick.
+    void Timer1Timer();
+
+protected:
+    void FormCreate() override;
+    void FormActivate() override;
+
+private:
+    void Button1Click();
+
+    tk::Timer* Timer1;
+};
+
+extern TProgreso* Progreso;
