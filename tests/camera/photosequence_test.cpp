@@ -1,0 +1,230 @@
+// The photo sequence: the shutter dialog's animation, the progress window's timer
+// events and the full-screen picture.
+#include <QApplication>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "camera/tform1.h"
+#include "camera/tfoto.h"
+#include "camera/tfotografia.h"
+#include "camera/tprogreso.h"
+#include "tests/camera/pixorawindows.h"
+#include "toolkit/gifanimator.h"
+#include "toolkit/picture.h"
+#include "toolkit/speedbutton.h"
+
+namespace {
+
+class PhotoSequence : public PixoraWindows {
+protected:
+    tk::GifAnimator* animator = control<tk::GifAnimator>(Foto, "RxGIFAnimator1");
+    QPushButton* shutterOk = control<QPushButton>(Foto, "Button1");
+    QProgressBar* bar = control<QProgressBar>(Progreso, "ProgressBar1");
+    QPushButton* seePhoto = control<QPushButton>(Progreso, "Button1");
+
+    struct Seen {
+        int value;
+        bool enabled;
+    };
+    std::vector<Seen> progressAtShowing;  // the bar and its button as each showing began
+    int picturesShown = 0;
+
+    PhotoSequence()
+    {
+        // Timer events are driven by hand here.
+        control<QTimer>(Progreso, "Timer1")->stop();
+    }
+
+    // Answers every showing of the progress window (fills the bar, then "Ver
+    // fotografia") and of the picture (a key), counting them.
+    void answerTheSequence()
+    {
+        everyShowing(Progreso, [this] {
+            progressAtShowing.push_back({bar->value(), seePhoto->isEnabled()});
+            for (int tick = 0; tick < 100; ++tick)
+                Progreso->Timer1Timer();
+            QTest::mouseClick(seePhoto, Qt::LeftButton);
+        });
+        everyShowing(Fotografia, [this] {
+            ++picturesShown;
+            QTest::keyClick(Fotografia, Qt::Key_Space);
+        });
+    }
+
+    bool sequenceIdle() const
+    {
+        return !Progreso->isVisible() && !Fotografia->isVisible() && !animator->animate();
+    }
+};
+
+TEST_F(PhotoSequence, ProgressRisesOnePerTimerEventAndEnablesItsButtonExactlyAtFull)
+{
+    auto* timer = control<QTimer>(Progreso, "Timer1");
+    EXPECT_EQ(timer->interval(), 200);
+
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        whenShowing(Progreso, [&] {
+            EXPECT_EQ(bar->value(), 0);
+            EXPECT_FALSE(seePhoto->isEnabled());
+            for (int tick = 1; tick <= 99; ++tick)
+                Progreso->Timer1Timer();
+            EXPECT_EQ(bar->value(), 99);
+            EXPECT_FALSE(seePhoto->isEnabled());
+            Progreso->Timer1Timer();
+            EXPECT_EQ(bar->value(), 100);
+            EXPECT_TRUE(seePhoto->isEnabled());
+            Progreso->Timer1Timer();
+            EXPECT_EQ(bar->value(), 100);
+            EXPECT_TRUE(seePhoto->isEnabled());
+            QTest::mouseClick(seePhoto, Qt::LeftButton);
+        });
+        EXPECT_EQ(Progreso->ShowModal(), 2);
+    }
+}
+
+TEST_F(PhotoSequence, ShutterDialogRestsOnTheFirstFrameOfTheShutterAnimation)
+{
+    whenShowing(Foto, [this] {
+        EXPECT_EQ(animator->frameCount(), 25);
+        EXPECT_EQ(animator->currentFrame(), 0);
+        EXPECT_FALSE(animator->animate());
+        Foto->Close();
+    });
+    EXPECT_EQ(Foto->ShowModal(), 2);
+}
+
+TEST_F(PhotoSequence, TwoOkPressesInOnePassRunOneSequenceAndALaterOkAnother)
+{
+    useQuickAnimation();
+    answerTheSequence();
+    whenShowing(Foto, [this] {
+        QTest::mouseClick(shutterOk, Qt::LeftButton);
+        EXPECT_TRUE(processUntil([this] { return animator->currentFrame() == 1; }));
+        // A second OK during the pass neither restarts it nor queues another.
+        QTest::mouseClick(shutterOk, Qt::LeftButton);
+        EXPECT_TRUE(animator->animate());
+        EXPECT_EQ(animator->currentFrame(), 1);
+        // Back in the shutter dialog after the first sequence: OK once more.
+        EXPECT_TRUE(processUntil([this] { return picturesShown == 1 && sequenceIdle(); }));
+        EXPECT_EQ(animator->currentFrame(), 0);
+        QTest::mouseClick(shutterOk, Qt::LeftButton);
+        EXPECT_TRUE(processUntil([this] { return picturesShown == 2 && sequenceIdle(); }));
+        Foto->Close();
+    });
+    EXPECT_EQ(Foto->ShowModal(), 2);
+
+    // No pass is left to raise a third sequence.
+    processUntil([] { return false; }, 300);
+    EXPECT_EQ(picturesShown, 2);
+    ASSERT_EQ(progressAtShowing.size(), 2u);
+    for (const Seen& seen : progressAtShowing) {
+        EXPECT_EQ(seen.value, 0);
+        EXPECT_FALSE(seen.enabled);
+    }
+}
+
+TEST_F(PhotoSequence, ClosingTheShutterDialogDuringThePassStillShowsThePhoto)
+{
+    useQuickAnimation();
+    Form1->show();
+    whenShowing(Foto, [this] {
+        QTest::mouseClick(shutterOk, Qt::LeftButton);
+        Foto->Close();
+    });
+    QTest::mouseClick(control<tk::SpeedButton>(Form1, "SpeedButton1"), Qt::LeftButton);
+    EXPECT_FALSE(Foto->isVisible());
+
+    answerTheSequence();
+    EXPECT_TRUE(processUntil([this] { return picturesShown == 1 && sequenceIdle(); }));
+    EXPECT_EQ(progressAtShowing.size(), 1u);
+    EXPECT_TRUE(Form1->isVisible());
+}
+
+// The picture window: maximised, the chimpanzee decoded at its first showing and
+// stretched over it.
+TEST_F(PhotoSequence, PictureFillsTheScreen)
+{
+    auto* picture = control<tk::Picture>(Fotografia, "Image1");
+    EXPECT_TRUE(picture->picture().isNull()) << "decoded before it was needed";
+    EXPECT_TRUE(Fotografia->windowState() & Qt::WindowMaximized);
+    whenShowing(Fotografia, [&] {
+        EXPECT_EQ(picture->picture().size(), QSize(363, 355));
+        EXPECT_TRUE(picture->stretch());
+        EXPECT_EQ(Fotografia->geometry(), Fotografia->screen()->availableGeometry());
+        EXPECT_EQ(picture->geometry(), Fotografia->rect());
+        Fotografia->Close();
+    });
+    EXPECT_EQ(Fotografia->ShowModal(), 2);
+}
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    bool closes;
+};
+
+void PrintTo(const KeyCase& keyCase, std::ostream* out)
+{
+    *out << keyCase.name;
+}
+
+class PictureKeys : public PhotoSequence, public ::testing::WithParamInterface<KeyCase> {};
+
+// Only keys that produce a character close the picture.
+TEST_P(PictureKeys, CloseThePictureOnlyWhenTheyTypeACharacter)
+{
+    bool upAfterKey = false;
+    whenShowing(Fotografia, [&] {
+        QTest::keyClick(Fotografia, GetParam().key);
+        upAfterKey = Fotografia->ModalResult() == 0;
+        if (upAfterKey)
+            QTest::mouseClick(Fotografia, Qt::LeftButton);
+    });
+    EXPECT_EQ(Fotografia->ShowModal(), 2);
+    EXPECT_EQ(upAfterKey, !GetParam().closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PictureKeys,
+                         ::testing::Values(KeyCase{"Letter", Qt::Key_A, true},
+                                           KeyCase{"Enter", Qt::Key_Return, true},
+                                           KeyCase{"Esc", Qt::Key_Escape, true},
+                                           KeyCase{"Left", Qt::Key_Left, false},
+                                           KeyCase{"Down", Qt::Key_Down, false},
+                                           KeyCase{"Shift", Qt::Key_Shift, false},
+                                           KeyCase{"F1", Qt::Key_F1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ReleaseCase {
+    const char* name;
+    Qt::MouseButton button;
+    bool overPicture;
+};
+
+void PrintTo(const ReleaseCase& releaseCase, std::ostream* out)
+{
+    *out << releaseCase.name;
+}
+
+class PictureRelease : public PhotoSequence, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(PictureRelease, ClosesThePicture)
+{
+    whenShowing(Fotografia, [&] {
+        QWidget* target = GetParam().overPicture ? control<QWidget>(Fotografia, "Image1")
+                                                 : static_cast<QWidget*>(Fotografia);
+        QTest::mouseRelease(target, GetParam().button, {}, target->rect().center());
+    });
+    EXPECT_EQ(Fotografia->ShowModal(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PictureRelease,
+                         ::testing::Values(ReleaseCase{"LeftOverPicture", Qt::LeftButton, true},
+                                           ReleaseCase{"RightOverPicture", Qt::RightButton, true},
+                                           ReleaseCase{"LeftOnWindow", Qt::LeftButton, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "tests/camera/pixorawindows.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+
+#include "camera/tcreditos.h"
+#include "camera/tform1.h"
+#include "camera/tfoto.h"
+#include "camera/tfotografia.h"
+#include "camera/tprogreso.h"
+#include "toolkit/gifanimator.h"
+
+namespace {
+
+// A 1 by 1 GIF of two frames, each held 5 hundredths of a second (50 ms).
+const unsigned char quickGif[] = {
+    'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0,  // screen, 2-colour table
+    0x00, 0x00, 0x00, 0xff, 0xff, 0xff,                    // black, white
+    0x21, 0xf9, 4, 0, 5, 0, 0, 0,                          // frame 0: 5/100 s
+    0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0,
+    0x21, 0xf9, 4, 0, 5, 0, 0, 0,                          // frame 1: 5/100 s
+    0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0,
+    0x3b,
+};
+
+}  // namespace
+
+PixoraWindows::PixoraWindows()
+{
+    app.createForm(Form1);
+    app.createForm(Foto);
+    app.createForm(Progreso);
+    app.createForm(Fotografia);
+    app.createForm(Creditos);
+}
+
+PixoraWindows::~PixoraWindows()
+{
+    // The application deletes the forms after this body has run.
+    Form1 = nullptr;
+    Foto = nullptr;
+    Progreso = nullptr;
+    Fotografia = nullptr;
+    Creditos = nullptr;
+}
+
+void PixoraWindows::useQuickAnimation()
+{
+    ASSERT_TRUE(folder_.isValid());
+    const QString path = folder_.filePath(QStringLiteral("quick.gif"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(quickGif), sizeof quickGif);
+    file.close();
+    auto* animator = control<tk::GifAnimator>(Foto, "RxGIFAnimator1");
+    animator->setFileName(path);
+    ASSERT_EQ(animator->frameCount(), 2);
+}
+
+namespace {
+
+bool isActiveModal(const tk::Form* form)
+{
+    return form->isShowingModal() && QApplication::activeModalWidget() == form;
+}
+
+}  // namespace
+
+void whenShowing(tk::Form* form, std::function<void()> step)
+{
+    auto* poll = new QTimer(form);
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, form, [poll, form, step = std::move(step)] {
+        if (!isActiveModal(form))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        step();
+    });
+    poll->start();
+}
+
+void everyShowing(tk::Form* form, std::function<void()> step)
+{
+    auto* poll = new QTimer(form);
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, form, [form, step = std::move(step), answered = false]() mutable {
+        if (!form->isShowingModal())
+            answered = false;
+        else if (!answered && isActiveModal(form)) {
+            answered = true;
+            step();
+        }
+    });
+    poll->start();
+}
+
+bool processUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(5);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || deadline.hasExpired())
+            loop.quit();
+    });
+    check.start();
+    if (!done())
+        loop.exec();
+    return done();
+}
