@@ -21,29 +21,18 @@ bool isTag(const std::uint8_t* p, const char* tag)
 }
 
 constexpr std::uint16_t formatPcm = 1;
-constexpr std::uint16_t formatFloat = 3;
-constexpr std::uint16_t formatExtensible = 0xFFFE;
 
 WavCheck checkFormat(const std::uint8_t* fmt, std::uint32_t size)
 {
-    if (size < 16)
+    if (size < 16 || size % 2 != 0)
         return WavCheck::BadFormat;
-    std::uint16_t format = le16(fmt);
+    const std::uint16_t format = le16(fmt);
     const std::uint16_t channels = le16(fmt + 2);
     const std::uint32_t rate = le32(fmt + 4);
     const std::uint32_t byteRate = le32(fmt + 8);
     const std::uint16_t blockAlign = le16(fmt + 12);
     const std::uint16_t bits = le16(fmt + 14);
-    if (format == formatExtensible) {
-        // The sub-format GUID starts with the plain format tag.
-        if (size < 40)
-            return WavCheck::BadFormat;
-        format = le16(fmt + 24);
-    }
-    if (format != formatPcm && format != formatFloat)
-        return WavCheck::UnsupportedFormat;
-    const bool bitsOk = format == formatPcm ? (bits == 8 || bits == 16 || bits == 32) : bits == 32;
-    if (!bitsOk)
+    if (format != formatPcm || (bits != 8 && bits != 16 && bits != 32))
         return WavCheck::UnsupportedFormat;
     if (channels == 0 || channels > 8 || rate < 1000 || rate > 384000)
         return WavCheck::BadFormat;
@@ -61,38 +50,37 @@ WavCheck checkWav(std::span<const std::uint8_t> head, std::uint64_t fileSize)
     if (fileSize < head.size())
         return WavCheck::Truncated;
 
-    // Chunks follow one another from byte 12, each padded to an even size. Positions
-    // are 64-bit so that no size the file claims can wrap them.
-    std::uint64_t pos = 12;
-    std::uint16_t blockAlign = 0;
-    bool haveFormat = false;
+    // "fmt " comes first at byte 12; then chunks follow one another up to "data".
+    // Positions are 64-bit so that no size the file claims can wrap them.
+    if (head.size() < 16 || !isTag(head.data() + 12, "fmt "))
+        return WavCheck::NoFormat;
+    if (head.size() < 20)
+        return WavCheck::Truncated;
+    const std::uint32_t formatSize = le32(head.data() + 16);
+    if (20 + std::uint64_t(formatSize) > fileSize)
+        return WavCheck::Truncated;
+    if (20 + std::uint64_t(formatSize) > head.size())
+        return WavCheck::BadFormat;
+    if (const WavCheck format = checkFormat(head.data() + 20, formatSize); format != WavCheck::Playable)
+        return format;
+    const std::uint16_t blockAlign = le16(head.data() + 20 + 12);
+
+    std::uint64_t pos = 20 + std::uint64_t(formatSize);
     while (pos + 8 <= fileSize) {
         if (pos + 8 > head.size())
-            return haveFormat ? WavCheck::NoData : WavCheck::NoFormat;
+            return WavCheck::NoData;
         const std::uint8_t* chunk = head.data() + pos;
         const std::uint32_t size = le32(chunk + 4);
         const std::uint64_t body = pos + 8;
-        if (isTag(chunk, "data")) {
-            if (!haveFormat)
-                return WavCheck::NoFormat;
-            if (body + size > fileSize)
-                return WavCheck::Truncated;
-            return size >= blockAlign ? WavCheck::Playable : WavCheck::NoData;
-        }
         if (body + size > fileSize)
             return WavCheck::Truncated;
-        if (isTag(chunk, "fmt ")) {
-            if (body + size > head.size())
-                return WavCheck::BadFormat;
-            const WavCheck format = checkFormat(head.data() + body, size);
-            if (format != WavCheck::Playable)
-                return format;
-            blockAlign = le16(head.data() + body + 12);
-            haveFormat = true;
-        }
-        pos = body + size + (size & 1u);
+        if (isTag(chunk, "data"))
+            return size >= blockAlign ? WavCheck::Playable : WavCheck::NoData;
+        if (size % 2 != 0)
+            return WavCheck::UnsupportedLayout;
+        pos = body + size;
     }
-    return haveFormat ? WavCheck::NoData : WavCheck::NoFormat;
+    return WavCheck::NoData;
 }
 
 } // namespace tk

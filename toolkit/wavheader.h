@@ -1,7 +1,10 @@
 #pragma once
 // Checks that a WAV file is one the sound player can play, before it is handed over:
-// a RIFF/WAVE file with a sane "fmt " chunk (PCM 8, 16 or 32 bits, or 32-bit float)
-// followed by a "data" chunk that lies wholly inside the file.
+// a RIFF/WAVE file that starts with a sane "fmt " chunk (PCM of 8, 16 or 32 bits),
+// followed, after any chunks of even size, by a "data" chunk that lies wholly inside
+// the file. Qt's WAV decoder fails on everything else (float or extensible formats,
+// chunks before "fmt ", the pad byte of an odd-sized chunk), and it never finishes
+// loading a data chunk that runs past the end of the file.
 
 #include <cstdint>
 #include <span>
@@ -12,7 +15,8 @@ enum class WavCheck {
     Playable,
     NotRiff,          // no "RIFF....WAVE" at the start
     Truncated,        // a chunk runs past the end of the file
-    NoFormat,         // no "fmt " chunk before the data
+    NoFormat,         // no "fmt " chunk first
+    UnsupportedLayout,// a chunk of odd size between "fmt " and "data"
     UnsupportedFormat,// a sample format the player cannot decode
     BadFormat,        // contradictory or impossible numbers in "fmt "
     NoData,           // no "data" chunk, or one with no whole sample frame

@@ -28,13 +28,31 @@ TEST(WavCheck, acceptsTheFormatsThePlayerDecodes)
         {"PCM 16 mono", {}},
         {"PCM 8 stereo", {.channels = 2, .rate = 11025, .bits = 8}},
         {"PCM 32", {.rate = 44100, .bits = 32}},
-        {"float 32", {.format = 3, .bits = 32}},
-        {"extensible PCM 16", {.format = 0xFFFE}},
-        {"padded LIST chunk first", {.listBeforeFormat = true}},
+        {"eight channels", {.channels = 8}},
         {"one frame of sound", {.frames = 1}},
+        {"odd number of 8-bit samples", {.bits = 8, .frames = 81}},
     };
     for (const auto& c : good)
         EXPECT_EQ(check(makeWav(c.spec)), WavCheck::Playable) << c.name;
+}
+
+Bytes withChunkBeforeData(const char* chunk, std::size_t size)
+{
+    Bytes bytes = makeWav();
+    bytes.insert(bytes.begin() + tk::test::wavDataTag, chunk, chunk + size);
+    putLe32(bytes, tk::test::wavRiffSize, static_cast<std::uint32_t>(bytes.size() - 8));
+    return bytes;
+}
+
+// Qt's decoder (checked on 6.4) fails on these, so the default sound must play instead.
+TEST(WavCheck, rejectsWhatTheDecoderCannotPlay)
+{
+    EXPECT_EQ(check(makeWav({.format = 3, .bits = 32})), WavCheck::UnsupportedFormat) << "float";
+    EXPECT_EQ(check(makeWav({.format = 0xFFFE})), WavCheck::UnsupportedFormat) << "extensible";
+    EXPECT_EQ(check(makeWav({.listBeforeFormat = true})), WavCheck::NoFormat) << "a chunk before fmt";
+    EXPECT_EQ(check(withChunkBeforeData("JUNK\x01\0\0\0z\0", 10)), WavCheck::UnsupportedLayout) << "odd chunk";
+    EXPECT_EQ(check(withChunkBeforeData("JUNK\x02\0\0\0zz", 10)), WavCheck::Playable) << "even chunk";
+    EXPECT_EQ(check(withChunkBeforeData("LIST\x06\0\0\0INFOxy", 14)), WavCheck::Playable) << "even LIST";
 }
 
 struct Hostile {
@@ -54,10 +72,13 @@ TEST(WavCheck, rejectsHostileAndBrokenHeaders)
         {"cut inside fmt", [](Bytes& b) { b.resize(30); }, WavCheck::Truncated},
         {"cut inside data", [](Bytes& b) { b.resize(b.size() - 1); }, WavCheck::Truncated},
         {"cut before data", [](Bytes& b) { b.resize(tk::test::wavDataTag); }, WavCheck::NoData},
-        {"data size near 4 GiB", [](Bytes& b) { putLe32(b, tk::test::wavDataSize, 0xFFFFFFF0u); }, WavCheck::Truncated},
         {"fmt size near 4 GiB", [](Bytes& b) { putLe32(b, tk::test::wavFormatSize, 0xFFFFFFFFu); }, WavCheck::Truncated},
         {"fmt too short", [](Bytes& b) { putLe32(b, tk::test::wavFormatSize, 8); }, WavCheck::BadFormat},
+        {"fmt of odd size", [](Bytes& b) { putLe32(b, tk::test::wavFormatSize, 17); }, WavCheck::BadFormat},
+        {"data size 0xFFFFFFFF, as streaming writers leave it", [](Bytes& b) { putLe32(b, tk::test::wavDataSize, 0xFFFFFFFFu); }, WavCheck::Truncated},
         {"no fmt", [](Bytes& b) { b[tk::test::wavFormatTag] = 'x'; }, WavCheck::NoFormat},
+        {"fifteen bytes", [](Bytes& b) { b.resize(15); }, WavCheck::NoFormat},
+        {"cut after the fmt tag", [](Bytes& b) { b.resize(17); }, WavCheck::Truncated},
         {"no data", [](Bytes& b) { b[tk::test::wavDataTag] = 'x'; }, WavCheck::NoData},
         {"empty data", [](Bytes& b) { putLe32(b, tk::test::wavDataSize, 0); b.resize(tk::test::wavDataSize + 4); }, WavCheck::NoData},
         {"compressed (ADPCM)", [](Bytes& b) { putLe16(b, tk::test::wavFormat, 2); }, WavCheck::UnsupportedFormat},
