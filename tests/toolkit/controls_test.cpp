@@ -180,6 +180,20 @@ TEST_F(Controls, spinEditStepsByArrowsOnlyAndReportsEachKeyDownOnce)
     EXPECT_TRUE(spin->findChild<QLineEdit*>()->isReadOnly());
 }
 
+TEST_F(Controls, hidingAFocusedSpinEditGivesTheKeysBackToTheForm)
+{
+    tk::test::ProbeForm form;
+    auto* spin = new tk::SpinEdit(&form);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    spin->setFocus();
+    ASSERT_TRUE(spin->hasFocus());
+    spin->hide();
+    EXPECT_FALSE(spin->hasFocus());
+    QTest::keyClick(form.windowHandle(), Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(form.keysDown, (std::vector<int>{Qt::Key_Alt, Qt::Key_H}));
+}
+
 TEST_F(Controls, pictureDrawsAtOwnSizeOrStretchedAndReportsMouseUp)
 {
     QPixmap quarters(2, 2);
