@@ -57,7 +57,8 @@ void Animate::open()
     avi::Clip clip;
     try {
         clip = avi::readFile(QDir::current().absoluteFilePath(fileName_).toStdString());
-    } catch (const avi::Error&) {
+    } catch (const std::exception&) {
+        // Whatever keeps the clip from being read (a bad file, no memory for it).
         throw Failure("Cannot open AVI");
     }
     std::vector<QImage> frames = toImages(clip);

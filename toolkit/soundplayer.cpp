@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -23,6 +24,9 @@ QString SoundPlayer::resolve(const QString& fileName)
 
 bool SoundPlayer::isPlayable(const QString& path)
 {
+    // Only a regular file: opening a named pipe would wait for a writer.
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;

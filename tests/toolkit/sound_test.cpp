@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 void writeFile(const QString& path, const std::vector<std::uint8_t>& bytes)
@@ -49,6 +51,7 @@ protected:
         writeFile("cut.wav", truncated);
         writeFile("text.wav", {'h', 'e', 'l', 'l', 'o'});
         QDir().mkdir("folder.wav");
+        ASSERT_EQ(::mkfifo("pipe.wav", 0600), 0);
     }
     void TearDown() override { QDir::setCurrent(previous); }
 };
@@ -59,7 +62,7 @@ TEST_F(RealPlayer, looksUpBareNamesInTheWorkingDirectoryAndChecksEachFile)
         const char* name;
         bool playable;
     } files[] = {{"ok.wav", true}, {"cut.wav", false}, {"text.wav", false},
-                 {"missing.wav", false}, {"folder.wav", false}, {"", false}};
+                 {"missing.wav", false}, {"folder.wav", false}, {"pipe.wav", false}, {"", false}};
     for (const auto& f : files)
         EXPECT_EQ(tk::SoundPlayer::isPlayable(tk::SoundPlayer::resolve(f.name)), f.playable) << f.name;
     EXPECT_EQ(tk::SoundPlayer::resolve("ok.wav"), QDir(folder.path()).filePath("ok.wav"));
@@ -70,7 +73,7 @@ TEST_F(RealPlayer, neverFailsAndCreatesTheEffectOnlyForAPlayableSound)
     ASSERT_EQ(tk::setSoundSink(nullptr), nullptr);
     const auto effects = [] { return qApp->findChildren<QSoundEffect*>().size(); };
     const auto before = effects();
-    for (const char* bad : {"missing.wav", "cut.wav", "text.wav", "folder.wav"})
+    for (const char* bad : {"missing.wav", "cut.wav", "text.wav", "folder.wav", "pipe.wav"})
         EXPECT_NO_THROW(tk::PlaySound(bad)) << bad;
     EXPECT_EQ(effects(), before) << "bad files sound the default sound, not the effect";
     EXPECT_NO_THROW(tk::PlaySound("ok.wav"));
