@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <numeric>
+#include <vector>
+
 #include "camera/tform1.h"
 #include "camera/tfoto.h"
 #include "camera/tfotografia.h"
@@ -86,10 +89,12 @@ TEST_F(PhotoSequence, ProgressRisesOnePerTimerEventAndEnablesItsButtonExactlyAtF
     }
 }
 
-TEST_F(PhotoSequence, ShutterDialogRestsOnTheFirstFrameOfTheShutterAnimation)
+TEST_F(PhotoSequence, ShutterDialogRestsOnTheFirstFrameOfATwoPointSixSecondAnimation)
 {
     whenShowing(Foto, [this] {
         EXPECT_EQ(animator->frameCount(), 25);
+        const std::vector<int>& delays = animator->frameDelaysMs();
+        EXPECT_EQ(std::accumulate(delays.begin(), delays.end(), 0), 2600);
         EXPECT_EQ(animator->currentFrame(), 0);
         EXPECT_FALSE(animator->animate());
         Foto->Close();
