@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,10 @@ TEST_F(ProgressSoak, HundredThousandTicksKeepTheBarWithinItsRangeAndTheButtonFor
     auto* button = Progreso->findChild<QAbstractButton*>(QStringLiteral("Button1"));
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(button, nullptr);
+    // The test gives every tick itself, so that each one can be checked.
+    auto* timer = Progreso->findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    timer->stop();
     stress::Breaches breaches;
     int showing = 0;
 
