@@ -7,7 +7,9 @@ namespace {
 
 void append(std::vector<std::uint8_t>& bytes, const char* tag)
 {
-    bytes.insert(bytes.end(), tag, tag + 4);
+    // One byte at a time: GCC 12 wrongly warns of an overflow for a range insert here.
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 void append32(std::vector<std::uint8_t>& bytes, std::uint32_t value)
