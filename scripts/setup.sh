@@ -9,6 +9,7 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins libgl-dev
   libgtest-dev
+  clang libclang-rt-14-dev
   fonts-liberation fonts-comic-neue
   xvfb xauth x11-utils xdotool imagemagick
 )
