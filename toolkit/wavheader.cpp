@@ -49,6 +49,8 @@ WavCheck checkWav(std::span<const std::uint8_t> head, std::uint64_t fileSize)
         return WavCheck::NotRiff;
     if (fileSize < head.size())
         return WavCheck::Truncated;
+    if (fileSize > maxWavBytes)
+        return WavCheck::TooLarge;
 
     // "fmt " comes first at byte 12; then chunks follow one another up to "data".
     // Positions are 64-bit so that no size the file claims can wrap them.

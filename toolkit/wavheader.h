@@ -20,7 +20,12 @@ enum class WavCheck {
     UnsupportedFormat,// a sample format the player cannot decode
     BadFormat,        // contradictory or impossible numbers in "fmt "
     NoData,           // no "data" chunk, or one with no whole sample frame
+    TooLarge,         // larger than any sound effect: the player would load it whole
 };
+
+// A sound effect is a few seconds long; a file larger than this is refused from its size,
+// since the player reads the whole of it into memory before it plays anything.
+inline constexpr std::uint64_t maxWavBytes = 64ull << 20;
 
 // `head` is the start of the file (at least up to the start of the data chunk's bytes,
 // more is fine); `fileSize` is the size of the whole file.

@@ -108,3 +108,20 @@ TEST(WavCheck, needsOnlyTheHeadOfALongFile)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WavCheck, refusesAFileLargerThanAnySoundEffectFromItsSize)
+{
+    // A well-formed header that claims 2 GiB of samples, as a stretched file would have.
+    Bytes bytes = makeWav();
+    const std::uint64_t claimed = 2ull << 30;
+    putLe32(bytes, tk::test::wavDataSize, static_cast<std::uint32_t>(claimed));
+    const std::uint64_t fileSize = bytes.size() + claimed;
+    EXPECT_EQ(tk::checkWav(bytes, fileSize), WavCheck::TooLarge);
+
+    const Bytes small = makeWav();
+    EXPECT_EQ(tk::checkWav(small, tk::maxWavBytes + 1), WavCheck::TooLarge);
+}
+
+} // namespace
