@@ -2,6 +2,8 @@
 // the helpers that answer its modal windows from inside their loops.
 #pragma once
 
+#include "tests/support/findcontrol.h"
+
 #include <gtest/gtest.h>
 
 #include <QObject>
@@ -12,6 +14,8 @@
 
 #include "toolkit/application.h"
 
+using tk::test::control;
+
 namespace tk {
 class Form;
 }
@@ -21,14 +25,6 @@ protected:
     PixoraWindows();
     ~PixoraWindows() override;
 
-    // The control of that name on the form; fails the test when there is none.
-    template<class Control>
-    static Control* control(QObject* form, const char* name)
-    {
-        auto* found = form->findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << "no control " << name;
-        return found;
-    }
 
     // Gives the shutter dialog a two-frame animation of 50 ms frames, so that a pass
     // ends within a tenth of a second.

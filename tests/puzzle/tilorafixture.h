@@ -2,6 +2,8 @@
 // recorded and helpers to click, type and answer the modal dialogs.
 #pragma once
 
+#include "tests/support/findcontrol.h"
+
 #include "puzzle/ganador.h"
 #include "puzzle/okbottomdlg.h"
 #include "puzzle/okrightdlg.h"
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+using tk::test::control;
 
 namespace tk {
 class Label;
@@ -34,14 +38,6 @@ protected:
     TiloraWindows();
     ~TiloraWindows() override;
 
-    // A control of a form, by its name in the form; fails the test when there is none.
-    template<class W>
-    static W* control(QWidget* form, const char* name)
-    {
-        W* found = form->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << "no control " << name;
-        return found;
-    }
     static QString caption(QWidget* form, const char* labelName);
 
     // A left click in the middle of the button, as the mouse gives it.
