@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation fonts-comic-neue
   xvfb xauth x11-utils xdotool imagemagick
+  desktop-file-utils appstream
 )
 if [ "${1:-}" = assets ]; then
   packages+=(python3 python3-pil python3-numpy librsvg2-bin)
