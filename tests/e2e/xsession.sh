@@ -1,20 +1,30 @@
-# Sourced by the end-to-end tests: starts a private Xvfb display for this test and
-# stops it, and whatever the test started, when the test ends.
-# Needs: Xvfb, xdotool, xwininfo (installed by scripts/setup.sh).
+# shellcheck shell=bash
+# Sourced by the end-to-end tests and the screenshot script: starts a private Xvfb
+# display and the real programs on it, drives them with real input events through the
+# X server and reads back what the server shows: window titles, geometry and pixels.
+# Whatever was started is stopped when the script ends (or at e2e_cleanup).
+# Needs: Xvfb, xdotool, xwininfo, ImageMagick (installed by scripts/setup.sh).
 
 e2e_pids=()
+# A scratch folder for screenshots, removed at the end.
+e2e_work=$(mktemp -d)
 e2e_cleanup() {
     for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
+    e2e_pids=()
 }
-trap e2e_cleanup EXIT
+trap 'e2e_cleanup; rm -rf "$e2e_work"' EXIT
+
+# How long a wait for a window or a picture lasts before the test fails, in tenths of a second.
+e2e_patience=${E2E_PATIENCE:-100}
 
 # Starts Xvfb on the first free display and exports DISPLAY.
+#   e2e_start_x [WIDTHxHEIGHTxDEPTH]   (1280x1024x24 unless given)
 e2e_start_x() {
-    local fifo
+    local screen=${1:-1280x1024x24} fifo
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
     e2e_pids+=($!)
     local number
     if ! read -r -t 10 number <"$fifo"; then
@@ -34,22 +44,137 @@ e2e_start_program() {
     e2e_pids+=($!)
 }
 
-# Waits for a mapped window with exactly this title; prints its id.
+# Starts a program and waits for its main window, titled TITLE. Sets `main` to its id
+# and, given the height of its client area, `menu` to the menu bar's height above it.
+#   e2e_open_main BINARY TITLE [CLIENT_HEIGHT]
+e2e_open_main() {
+    local binary=$1 title=$2 client_height=${3:-} width height
+    e2e_start_program "$binary"
+    main=$(e2e_wait_window "$title")
+    read -r width height < <(e2e_window_size "$main")
+    if [ -n "$client_height" ]; then
+        menu=$((height - client_height))
+        echo "main window ${width}x${height}: a menu bar of $menu over the client area"
+    fi
+}
+
+# The ids of the mapped windows with exactly this title, one a line.
+e2e_find_windows() {
+    xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[.[\*^$]/\\&/g')\$" 2>/dev/null
+}
+
+# Runs a command again every tenth of a second until it succeeds or patience runs out.
+e2e_until() {
+    for _ in $(seq 1 "$e2e_patience"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits for a mapped window with exactly this title that has painted itself (more
+# than one colour on the screen); prints its id.
 e2e_wait_window() {
-    local title=$1 id
-    for _ in $(seq 1 100); do
-        id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[.[\*^$]/\\&/g')\$" 2>/dev/null | head -n 1)
-        if [ -n "$id" ]; then
+    local title=$1 id=""
+    for _ in $(seq 1 "$e2e_patience"); do
+        [ -n "$id" ] || id=$(e2e_find_windows "$title" | head -n 1)
+        if [ -n "$id" ] && e2e_painted "$id"; then
             echo "$id"
             return 0
         fi
         sleep 0.1
     done
-    echo "FAIL: no window titled '$title' was mapped" >&2
+    if [ -n "$id" ]; then
+        echo "FAIL: the window titled '$title' was mapped but never painted" >&2
+    else
+        echo "FAIL: no window titled '$title' was mapped" >&2
+    fi
+    e2e_list_windows >&2
     return 1
+}
+
+e2e_painted() {
+    local x y w h
+    read -r x y w h < <(e2e_window_geometry "$1") || return 1
+    [ "$(import -window root -crop "${w}x${h}+${x}+${y}" +repage -format %k info: 2>/dev/null)" -gt 1 ]
+}
+
+# Lists the mapped windows with their titles and geometry, to show what the screen held.
+e2e_list_windows() {
+    local id title
+    echo "mapped windows:"
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        title=$(xdotool getwindowname "$id")
+        echo "  $id '$title' at $(e2e_window_geometry "$id")"
+    done
+}
+
+# Waits until no mapped window has this title.
+e2e_wait_gone() {
+    local title=$1
+    e2e_until e2e_none_titled "$title" && return 0
+    echo "FAIL: the window titled '$title' is still mapped" >&2
+    e2e_list_windows >&2
+    return 1
+}
+
+e2e_none_titled() {
+    [ -z "$(e2e_find_windows "$1")" ]
 }
 
 # Prints "WIDTH HEIGHT" of a window as the X server has it.
 e2e_window_size() {
     xwininfo -id "$1" | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w, h}'
+}
+
+# Prints "X Y WIDTH HEIGHT": the window's place on the screen and its size.
+e2e_window_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+                              /^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# Presses and releases the left button at X,Y inside the window, with the pointer
+# moved there first as a user's hand would.
+e2e_click() {
+    local id=$1 x=$2 y=$3
+    xdotool mousemove --sync --window "$id" "$x" "$y" click 1
+}
+
+# Moves the pointer to the screen's corner, where it hovers over nothing.
+e2e_park_pointer() {
+    xdotool mousemove --sync 0 0
+}
+
+# Writes FILE (PNG): the window as the screen shows it, cut from a shot of the whole screen.
+e2e_window_shot() {
+    local id=$1 file=$2 x y w h
+    read -r x y w h < <(e2e_window_geometry "$id")
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$file"
+}
+
+# Counts, in the part GEOMETRY (WxH+X+Y) of a picture, the pixels within a small
+# distance of COLOUR. With GRID (CxR), cuts the part into CxR equal cells and prints
+# one line per cell in row order: the count and a signature of where those pixels lie.
+e2e_colour_count() {
+    local file=$1 geometry=$2 colour=$3 grid=${4:-}
+    local cut=()
+    [ -n "$grid" ] && cut=(-crop "${grid}@" +repage)
+    convert "$file" -crop "$geometry" +repage "${cut[@]}" \
+        -fuzz 12% -fill white +opaque "$colour" -fill black -opaque "$colour" \
+        -format '%[fx:round(w*h*(1-mean))] %#\n' info:
+}
+
+# The height of the window's menu bar, read from its pixels: the bar ends with a dark
+# line right above the client area. Scans a column at the right, clear of the menu titles.
+e2e_menu_bar_height() {
+    local id=$1 file="$e2e_work/menu.png" w h line
+    e2e_window_shot "$id" "$file"
+    read -r w h < <(e2e_window_size "$id")
+    line=$(convert "$file" -crop "1x60+$((w - 4))+0" +repage -colorspace gray -depth 8 txt:- |
+        awk -F'[,:]' 'NR > 1 { split($0, p, "gray\\("); if (p[2] + 0 < 192) { print $2; exit } }')
+    if [ -z "$line" ]; then
+        echo "FAIL: no menu bar found at the top of window $id" >&2
+        return 1
+    fi
+    echo $((line + 1))
 }
