@@ -3,16 +3,18 @@
 #include <QPainter>
 
 namespace tk {
+
 void drawTwoColourRect(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
 {
     if (r.width() <= 0 || r.height() <= 0)
         return;
-    painter.setPen(topLeft);
-    painter.drawLine(r.left(), r.top(), r.right(), r.top());
-    painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    // Filled one-pixel rectangles rather than pen lines: at a device pixel ratio of
+    // 2 or 1.5 a line is centred on the pixel edge and loses half its width, while
+    // rectangles tile the device pixels exactly.
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
 }
 
 void drawEdge(QPainter& painter, const QRect& rect, const QPalette& colors, Relief relief)
@@ -31,15 +33,11 @@ void drawEtchedLine(QPainter& painter, const QRect& rect, Qt::Orientation orient
     const QColor first = colors.color(relief == Relief::Lowered ? QPalette::Dark : QPalette::Light);
     const QColor second = colors.color(relief == Relief::Lowered ? QPalette::Light : QPalette::Dark);
     if (orientation == Qt::Horizontal) {
-        painter.setPen(first);
-        painter.drawLine(rect.left(), rect.top(), rect.right(), rect.top());
-        painter.setPen(second);
-        painter.drawLine(rect.left(), rect.top() + 1, rect.right(), rect.top() + 1);
+        painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), first);
+        painter.fillRect(QRect(rect.left(), rect.top() + 1, rect.width(), 1), second);
     } else {
-        painter.setPen(first);
-        painter.drawLine(rect.left(), rect.top(), rect.left(), rect.bottom());
-        painter.setPen(second);
-        painter.drawLine(rect.left() + 1, rect.top(), rect.left() + 1, rect.bottom());
+        painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), first);
+        painter.fillRect(QRect(rect.left() + 1, rect.top(), 1, rect.height()), second);
     }
 }
 
