@@ -2,19 +2,27 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tk {
 namespace {
 
 // Space between the glyph and the caption, as in the classic buttons.
 constexpr int glyphSpacing = 4;
 
+// The glyph's size in logical pixels: its smallest rendering, as a larger one (such
+// as name@2x.png beside name.png) serves screens of a higher pixel density.
 QSize glyphSize(const QIcon& icon)
 {
     const QList<QSize> sizes = icon.availableSizes();
-    return sizes.isEmpty() ? QSize(16, 16) : sizes.front();
+    if (sizes.isEmpty())
+        return {16, 16};
+    return *std::min_element(sizes.begin(), sizes.end(),
+                             [](QSize a, QSize b) { return a.width() * a.height() < b.width() * b.height(); });
 }
 
-// A disabled picture in the classic manner: the shape embossed in white and grey.
+// A disabled picture in the classic manner: the shape embossed in white and grey,
+// the white one logical pixel below and right of the grey.
 QPixmap greyed(const QPixmap& source)
 {
     const QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -31,12 +39,16 @@ QPixmap greyed(const QPixmap& source)
             light.setPixel(x, y, qRgb(255, 255, 255));
         }
     }
-    QPixmap result(source.size());
+    QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
     result.fill(Qt::transparent);
     QPainter painter(&result);
-    painter.drawImage(QPoint(1, 1), light);
+    const int shift = std::max(1, qRound(source.devicePixelRatio()));
+    painter.drawImage(QPoint(shift, shift), light);
     painter.drawImage(QPoint(0, 0), shape);
-    return result;
+    painter.end();
+    QPixmap pixmap = QPixmap::fromImage(result);
+    pixmap.setDevicePixelRatio(source.devicePixelRatio());
+    return pixmap;
 }
 
 } // namespace
@@ -92,16 +104,16 @@ QString GlyphButton::glyphPositionName() const
     return QStringLiteral("left");
 }
 
-QPixmap GlyphButton::glyphPixmap() const
+QPixmap GlyphButton::glyphPixmap(qreal devicePixelRatio) const
 {
     if (glyph_.isNull())
         return {};
     const QSize size = glyphSize(glyph_);
     if (isEnabled())
-        return glyph_.pixmap(size);
+        return glyph_.pixmap(size, devicePixelRatio);
     if (!disabledGlyph_.isNull())
-        return disabledGlyph_.pixmap(glyphSize(disabledGlyph_));
-    return greyed(glyph_.pixmap(size));
+        return disabledGlyph_.pixmap(glyphSize(disabledGlyph_), devicePixelRatio);
+    return greyed(glyph_.pixmap(size, devicePixelRatio));
 }
 
 QSize GlyphButton::sizeHint() const
@@ -116,7 +128,7 @@ QSize GlyphButton::sizeHint() const
 
 void GlyphButton::paintContent(QPainter& painter, const QRect& area, QPoint offset) const
 {
-    const QPixmap pixmap = glyphPixmap();
+    const QPixmap pixmap = glyphPixmap(painter.device()->devicePixelRatio());
     const QString caption = text();
     const QSize textSize = caption.isEmpty() ? QSize() : painter.fontMetrics().size(Qt::TextShowMnemonic, caption);
     const QSize glyph = pixmap.isNull() ? QSize() : pixmap.deviceIndependentSize().toSize();

@@ -40,7 +40,8 @@ protected:
     void paintContent(QPainter& painter, const QRect& area, QPoint offset) const;
 
 private:
-    QPixmap glyphPixmap() const;
+    // The glyph for the button's state, rendered for a device of the given pixel ratio.
+    QPixmap glyphPixmap(qreal devicePixelRatio) const;
 
     QIcon glyph_;
     QIcon disabledGlyph_;
