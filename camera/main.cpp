@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 
 #include "camera/tcreditos.h"
 #include "camera/tform1.h"
@@ -7,12 +6,15 @@
 #include "camera/tfotografia.h"
 #include "camera/tprogreso.h"
 #include "toolkit/application.h"
+#include "toolkit/desktopicon.h"
 
 int main(int argc, char* argv[])
 {
     QApplication qt(argc, argv);
+    // Wayland desktops find the window's icon and name through its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.classictrio.Pixora"));
     tk::Application app;
-    app.setIcon(QIcon(QStringLiteral(":/pixora/icon.png")));
+    app.setIcon(tk::desktopIcon(QStringLiteral(":/pixora/hicolor")));
     app.createForm(Form1);
     app.createForm(Foto);
     app.createForm(Progreso);

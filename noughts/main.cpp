@@ -2,14 +2,18 @@
 #include "noughts/okbottomdlg.h"
 #include "noughts/tform1.h"
 #include "toolkit/application.h"
+#include "toolkit/desktopicon.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication qt(argc, argv);
+    // Wayland desktops find the window's icon and name through its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.classictrio.Barnyx"));
+    loadBarnyxResources();
     tk::Application app;
-    app.setIcon(programIcon());
+    app.setIcon(tk::desktopIcon(QStringLiteral(":/barnyx/hicolor")));
     app.createForm(Form1);
     app.createForm(OKBottomDlg);
     return app.run();

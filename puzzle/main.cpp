@@ -3,18 +3,20 @@
 #include "puzzle/okrightdlg.h"
 #include "puzzle/tmain.h"
 #include "toolkit/application.h"
+#include "toolkit/desktopicon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication qt(argc, argv);
+    // Wayland desktops find the window's icon and name through its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.classictrio.Tilora"));
     // The pictures live in the window library; a static library's resources need this.
     Q_INIT_RESOURCE(tilora);
     tk::Application app;
     app.setTitle(QStringLiteral("Tilora..."));
-    app.setIcon(QIcon(QStringLiteral(":/tilora/icon.png")));
+    app.setIcon(tk::desktopIcon(QStringLiteral(":/tilora/hicolor")));
     app.createForm(Main);
     app.createForm(OKRightDlg);
     app.createForm(Ganador);
