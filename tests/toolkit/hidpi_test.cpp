@@ -1,0 +1,273 @@
+// Forms and controls on a screen of device pixel ratio 2 (the test runs with
+// QT_SCALE_FACTOR=2): layout in logical pixels as at ratio 1, glyphs from their larger
+// renderings, and bevels that cover whole device pixels at ratios 1, 1.5 and 2.
+
+#include "probeform.h"
+
+#include "toolkit/application.h"
+#include "toolkit/bevelpainter.h"
+#include "toolkit/desktopicon.h"
+#include "toolkit/ovalbutton.h"
+#include "toolkit/panel.h"
+#include "toolkit/speedbutton.h"
+
+#include <QMenuBar>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr QRgb background = 0xffd4d0c8;
+
+// A glyph whose 1x and 2x renderings no scaling can confuse: the 1x is plain green,
+// the 2x a checkerboard of single device pixels.
+QImage plainGlyph(int size, QRgb colour)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+QImage checkerGlyph(int size, QRgb first, QRgb second)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            image.setPixel(x, y, (x + y) % 2 ? first : second);
+    return image;
+}
+
+// Where `part` lies pixel for pixel inside `whole`, if anywhere.
+std::optional<QPoint> find(const QImage& whole, const QImage& part)
+{
+    const QImage w = whole.convertToFormat(QImage::Format_RGB32);
+    const QImage p = part.convertToFormat(QImage::Format_RGB32);
+    for (int top = 0; top + p.height() <= w.height(); ++top) {
+        for (int left = 0; left + p.width() <= w.width(); ++left) {
+            bool same = true;
+            for (int y = 0; same && y < p.height(); ++y)
+                for (int x = 0; same && x < p.width(); ++x)
+                    same = w.pixel(left + x, top + y) == p.pixel(x, y);
+            if (same)
+                return QPoint(left, top);
+        }
+    }
+    return std::nullopt;
+}
+
+// The smallest rectangle holding every pixel of the colour.
+QRect extentOf(const QImage& image, QRgb colour)
+{
+    QRect extent;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) | 0xff000000) == (colour | 0xff000000))
+                extent |= QRect(x, y, 1, 1);
+    return extent;
+}
+
+class HighDpi : public testing::Test {
+protected:
+    tk::Application app;
+    QTemporaryDir folder;
+    tk::test::ProbeForm form;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_DOUBLE_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
+        QPalette colours = form.palette();
+        colours.setColor(QPalette::Button, QColor::fromRgb(background));
+        colours.setColor(QPalette::Window, QColor::fromRgb(background));
+        form.setPalette(colours);
+        form.setProperty("clientWidth", 160);
+        form.setProperty("clientHeight", 90);
+        form.setProperty("borderStyle", QStringLiteral("single"));
+        form.setCentralWidget(new QWidget);
+        form.menuBar()->addMenu(QStringLiteral("&Options"));
+        form.applyProperties();
+    }
+
+    QString save(const QImage& image, const QString& name)
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    // Writes NAME.png and NAME@2x.png and loads them the way uic does.
+    QIcon glyphFiles(const QString& name, const QImage& oneX, const QImage& twoX)
+    {
+        const QString path = save(oneX, name + QStringLiteral(".png"));
+        save(twoX, name + QStringLiteral("@2x.png"));
+        QIcon icon;
+        icon.addFile(path, QSize(), QIcon::Normal, QIcon::Off);
+        return icon;
+    }
+
+    void show()
+    {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+};
+
+TEST_F(HighDpi, formKeepsItsClientSizeAndControlPlacesInLogicalPixels)
+{
+    auto* button = new tk::SpeedButton(form.centralWidget());
+    button->setGeometry(10, 12, 40, 38);
+    show();
+
+    EXPECT_DOUBLE_EQ(form.devicePixelRatio(), 2.0);
+    EXPECT_EQ(form.ClientWidth(), 160);
+    EXPECT_EQ(form.ClientHeight(), 90);
+    EXPECT_EQ(form.centralWidget()->size(), QSize(160, 90));
+    EXPECT_EQ(form.width(), 160);
+    EXPECT_EQ(form.height(), 90 + form.menuBar()->height());
+    EXPECT_EQ(button->geometry(), QRect(10, 12, 40, 38));
+    const QPixmap shot = form.centralWidget()->grab();
+    EXPECT_EQ(shot.size(), QSize(320, 180)) << "a logical pixel is two device pixels";
+}
+
+// Each glyph button, enabled and disabled, draws the 2x rendering of its picture.
+TEST_F(HighDpi, glyphButtonsDrawTheTwoTimesRendering)
+{
+    const QImage sharp = checkerGlyph(32, 0xff0000ff, 0xffff0000);
+    const QImage greyedSharp = checkerGlyph(32, 0xff404040, 0xff808080);
+    const QIcon glyph = glyphFiles(QStringLiteral("go"), plainGlyph(16, 0xff00ff00), sharp);
+    const QIcon disabled = glyphFiles(QStringLiteral("go-disabled"), plainGlyph(16, 0xff00a000), greyedSharp);
+
+    auto* speed = new tk::SpeedButton(form.centralWidget());
+    speed->setGeometry(4, 4, 40, 40);
+    auto* oval = new tk::OvalButton(form.centralWidget());
+    oval->setGeometry(50, 4, 93, 40);
+    auto* reference = new tk::SpeedButton(form.centralWidget());
+    reference->setGlyph(QIcon(QPixmap::fromImage(plainGlyph(16, 0xff00ff00))));
+    show();
+
+    struct Case {
+        tk::GlyphButton* button;
+        bool enabled;
+        const QImage& expected;
+    };
+    const Case cases[] = {
+        {speed, true, sharp},
+        {speed, false, greyedSharp},
+        {oval, true, sharp},
+        {oval, false, greyedSharp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button->metaObject()->className() << (c.enabled ? " enabled" : " disabled"));
+        c.button->setGlyph(glyph);
+        c.button->setDisabledGlyph(disabled);
+        c.button->setEnabled(c.enabled);
+        const QImage shot = c.button->grab().toImage();
+        ASSERT_DOUBLE_EQ(shot.devicePixelRatio(), 2.0);
+        EXPECT_TRUE(find(shot, c.expected).has_value()) << "the 2x rendering is not drawn pixel for pixel";
+        EXPECT_EQ(c.button->sizeHint(), reference->sizeHint()) << "the glyph's logical size is that of its 1x rendering";
+    }
+}
+
+// With no disabled twin, the greyed glyph is made from the 2x rendering at its
+// logical size: the grey shape 14 logical pixels wide inside the glyph's margin of
+// one, with its white twin 1 logical pixel below and right.
+TEST_F(HighDpi, greyedGlyphKeepsItsLogicalSize)
+{
+    QImage sharp(32, 32, QImage::Format_ARGB32);
+    sharp.fill(Qt::transparent);
+    QPainter(&sharp).drawImage(2, 2, checkerGlyph(28, 0xff000000, 0xff0000ff));
+    auto* button = new tk::SpeedButton(form.centralWidget());
+    button->setGeometry(4, 4, 60, 60);
+    button->setFlat(true);
+    button->setGlyph(glyphFiles(QStringLiteral("stop"), plainGlyph(16, 0xff00ff00), sharp));
+    button->setEnabled(false);
+    show();
+
+    const QImage shot = button->grab().toImage();
+    const QRect grey = extentOf(shot, 0xff808080);
+    const QRect white = extentOf(shot, 0xffffffff);
+    EXPECT_EQ(grey.size(), QSize(28, 28));
+    EXPECT_EQ(white.bottomRight(), grey.bottomRight() + QPoint(2, 2));
+}
+
+TEST_F(HighDpi, programIconOffersEveryDesktopSize)
+{
+    const int sizes[] = {16, 32, 48, 64, 128, 256};
+    for (const int size : sizes)
+        save(plainGlyph(size, qRgb(size - 1, 0, 0)), QStringLiteral("%1.png").arg(size));
+
+    const QIcon icon = tk::desktopIcon(folder.path());
+    EXPECT_EQ(static_cast<std::size_t>(icon.availableSizes().size()), std::size(sizes));
+    for (const int size : {16, 32, 128}) {
+        SCOPED_TRACE(size);
+        const QImage drawn = icon.pixmap(QSize(size, size), 2.0).toImage();
+        EXPECT_EQ(drawn.size(), QSize(2 * size, 2 * size));
+        EXPECT_EQ(drawn.pixel(0, 0), qRgb(2 * size - 1, 0, 0)) << "the rendering for twice the size, not a scaled one";
+    }
+}
+
+TEST_F(HighDpi, panelEdgeFillsBothDevicePixelsOfEachLogicalPixel)
+{
+    auto* panel = new tk::Panel(form.centralWidget());
+    panel->setGeometry(10, 10, 30, 20);
+    show();
+
+    const QImage shot = panel->grab().toImage();
+    const QRgb light = panel->palette().color(QPalette::Light).rgb();
+    const QRgb dark = panel->palette().color(QPalette::Dark).rgb();
+    const int middle = shot.height() / 2;
+    EXPECT_EQ(shot.pixel(0, middle), light);
+    EXPECT_EQ(shot.pixel(1, middle), light);
+    EXPECT_EQ(shot.pixel(2, middle), background);
+    EXPECT_EQ(shot.pixel(shot.width() - 3, middle), background);
+    EXPECT_EQ(shot.pixel(shot.width() - 2, middle), dark);
+    EXPECT_EQ(shot.pixel(shot.width() - 1, middle), dark);
+}
+
+// A raised button frame painted at a device pixel ratio: along its middle row the
+// colours run light, midlight, face, dark, shadow, each at least one device pixel
+// wide, from the first device pixel to the last, and nothing blended.
+class FrameAtRatio : public testing::TestWithParam<double> {};
+
+TEST_P(FrameAtRatio, coversWholeDevicePixelsWithoutBlending)
+{
+    const double ratio = GetParam();
+    QPalette colours;
+    colours.setColor(QPalette::Light, Qt::white);
+    colours.setColor(QPalette::Midlight, Qt::yellow);
+    colours.setColor(QPalette::Dark, Qt::blue);
+    colours.setColor(QPalette::Shadow, Qt::black);
+    // Even sizes, so that the frame ends on a device pixel edge at every ratio.
+    const QRect frame(0, 0, 22, 14);
+    QImage image(qRound(frame.width() * ratio), qRound(frame.height() * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::green);
+    {
+        QPainter painter(&image);
+        tk::drawButtonFrame(painter, frame, colours, false);
+    }
+
+    for (const bool across : {true, false}) {
+        SCOPED_TRACE(across ? "middle row" : "middle column");
+        const int length = across ? image.width() : image.height();
+        std::vector<QRgb> runs;
+        for (int i = 0; i < length; ++i) {
+            const QRgb pixel = across ? image.pixel(i, image.height() / 2) : image.pixel(image.width() / 2, i);
+            if (runs.empty() || runs.back() != pixel)
+                runs.push_back(pixel);
+        }
+        const std::vector<QRgb> expected = {qRgb(255, 255, 255), qRgb(255, 255, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
+                                            qRgb(0, 0, 0)};
+        EXPECT_EQ(runs, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, FrameAtRatio, testing::Values(1.0, 1.5, 2.0));
+
+} // namespace
