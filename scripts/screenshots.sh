@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Remakes the screenshots in docs/screenshots from the real programs: builds them, starts
+# each under a private Xvfb, plays it with real mouse and key events through the X server
+# to the state the picture shows, and cuts each picture to its window.
+#   scripts/screenshots.sh                  builds in build/, as scripts/run.sh does
+#   BUILD_DIR=folder scripts/screenshots.sh builds in another folder
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+bash "$here/scripts/setup.sh"
+build=${BUILD_DIR:-$here/build}
+cmake -S "$here" -B "$build" >/dev/null
+cmake --build "$build" --target Tilora Barnyx Pixora -j"$(nproc)"
+
+out="$here/docs/screenshots"
+mkdir -p "$out"
+# shellcheck source-path=SCRIPTDIR source=../tests/e2e/xsession.sh
+. "$here/tests/e2e/xsession.sh"
+
+fail() {
+    echo "screenshots: $*" >&2
+    e2e_list_windows >&2
+    exit 1
+}
+
+# Writes docs/screenshots/NAME: the window with this id as the screen shows it, with the
+# pointer out of the way and no time stamps in the file. A picture whose pixels are
+# unchanged is left as it is, so that a new run changes only what looks different.
+save() {
+    local id=$1 name=$2
+    e2e_park_pointer
+    sleep 0.3
+    e2e_window_shot "$id" "$e2e_work/shot.png"
+    convert "$e2e_work/shot.png" -strip "$e2e_work/$name"
+    if [ -f "$out/$name" ] &&
+        [ "$(compare -metric AE "$out/$name" "$e2e_work/$name" null: 2>&1)" = 0 ]; then
+        echo "screenshots: docs/screenshots/$name is unchanged"
+        return
+    fi
+    cp "$e2e_work/$name" "$out/$name"
+    echo "screenshots: wrote docs/screenshots/$name ($(identify -format %wx%h "$out/$name"))"
+}
+
+tilora() {
+    e2e_start_x
+    e2e_open_main "$build/bin/Tilora/Tilora" "Tilora" 335
+    local hey good
+    # Start (75x44 at 342,15 of the client area), confirmed with OK (93x32 at 5,176).
+    e2e_click "$main" $((342 + 37)) $((menu + 15 + 22))
+    hey=$(e2e_wait_window "Hey!") || fail "Start asked nothing"
+    e2e_click "$hey" $((5 + 46)) $((176 + 16))
+    e2e_wait_gone "Hey!"
+    sleep 0.3
+    # Three slides of the blank from the bottom right corner: left, up, left. The tiles
+    # are 79x68 from 14,17 of the client area.
+    local cell row col
+    for cell in "4 3" "3 3" "3 2"; do
+        read -r row col <<<"$cell"
+        e2e_click "$main" $((14 + 79 * (col - 1) + 39)) $((menu + 17 + 68 * (row - 1) + 34))
+        sleep 0.2
+    done
+    # Let the clock show the time of day and the seconds played.
+    sleep 1.2
+    save "$main" tilora-main.png
+
+    # Alt with T, E, N and H reveals the solver; Resolver (57x28 at 348,206) loads the
+    # arrangement the spin edit shows, 1, and the last slide (not beside the blank
+    # there) leaves it whole, so the winner is announced.
+    xdotool windowfocus --sync "$main"
+    xdotool keydown alt key t key e key n key h keyup alt
+    sleep 0.3
+    e2e_click "$main" $((348 + 28)) $((menu + 206 + 14))
+    good=$(e2e_wait_window "Good") || fail "the solver announced no winner"
+    sleep 1
+    save "$good" tilora-winner.png
+    e2e_cleanup
+}
+
+# Clicks Barnyx's squares, each given as "ROW COL". The squares, 64x74, lie 76 apart
+# across and 85 down from 12,15 of the client area.
+barnyx_play() {
+    local square row col
+    for square in "$@"; do
+        read -r row col <<<"$square"
+        e2e_click "$main" $((12 + 76 * (col - 1) + 32)) $((menu + 15 + 85 * (row - 1) + 37))
+        sleep 0.1
+    done
+}
+
+barnyx() {
+    e2e_start_x
+    e2e_open_main "$build/bin/Barnyx/Barnyx" "Barnyx..." 283
+    local box credits
+    # X takes the top row; the box is closed with Return.
+    barnyx_play "1 1" "2 1" "1 2" "2 2" "1 3"
+    box=$(e2e_wait_window "Barnyx") || fail "X's row brought no message box"
+    xdotool windowfocus --sync "$box"
+    xdotool key Return
+    e2e_wait_gone "Barnyx"
+    # O, the loser, opens the next game; X must block the middle column.
+    barnyx_play "2 2" "1 1" "1 2" "1 3" "3 1"
+    save "$main" barnyx-game.png
+
+    # Options, then Credits, from the keyboard.
+    xdotool windowfocus --sync "$main"
+    xdotool key alt+o
+    sleep 0.3
+    xdotool key c
+    credits=$(e2e_wait_window "Credits") || fail "the Credits dialog did not open"
+    save "$credits" barnyx-credits.png
+    e2e_cleanup
+}
+
+pixora() {
+    # The picture fills the screen: a smaller screen keeps its file small.
+    e2e_start_x 1024x768x24
+    e2e_open_main "$build/bin/Pixora/Pixora" "Pixora"
+    local shutter progress photo
+    save "$main" pixora-main.png
+
+    menu=$(e2e_menu_bar_height "$main")
+    # Foto (57x27 at 16,16 of the lower panel, under the 102-high upper panel), then OK
+    # (104x24 at 34,226 of the shutter dialog).
+    e2e_click "$main" $((16 + 28)) $((menu + 102 + 16 + 13))
+    shutter=$(e2e_wait_window "Tomando foto....") || fail "Foto opened no shutter dialog"
+    e2e_click "$shutter" $((34 + 52)) $((189 + 37 + 12))
+    # The shutter's animation runs, then the progress window fills its bar for about
+    # 20 s; "Ver fotografia" (75x23 at 126,60) answers only once the bar is full.
+    progress=$(e2e_wait_window "Progreso") || fail "the shutter opened no progress window"
+    for _ in $(seq 1 120); do
+        [ -n "$(e2e_find_windows "Fotografia")" ] && break
+        e2e_click "$progress" $((126 + 37)) $((60 + 11))
+        sleep 0.5
+    done
+    photo=$(e2e_wait_window "Fotografia") || fail "the progress window never showed the picture"
+    sleep 0.5
+    save "$photo" pixora-photo.png
+    e2e_cleanup
+}
+
+tilora
+barnyx
+pixora
