@@ -5,6 +5,7 @@
 # With MENU, HEIGHT is the client height and the window may be taller by a menu bar.
 set -euo pipefail
 binary=$1 title=$2 width=$3 height=$4 menu=${5:-}
+# shellcheck source-path=SCRIPTDIR source=xsession.sh
 . "$(dirname "$0")/xsession.sh"
 
 e2e_start_x
