@@ -10,11 +10,3 @@ void loadBarnyxResources()
     }();
     (void)loaded;
 }
-
-QIcon programIcon()
-{
-    loadBarnyxResources();
-    QIcon icon(QStringLiteral(":/barnyx/icon.png"));
-    icon.addFile(QStringLiteral(":/barnyx/icon-256.png"));
-    return icon;
-}
