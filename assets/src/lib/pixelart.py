@@ -8,8 +8,13 @@ A .px file is plain text:
     twin  start-disabled        optional: also write a greyed twin under this name
     K = #000000                 palette: one character per colour
     ---                         the grid follows, one text row per pixel row
+    --- 2x                      glyphs only: the same picture drawn anew on a grid
+                                twice the size, for screens of two device pixels per
+                                pixel; it gives the @2x file and the twin's @2x
 
-'.' is always transparent.  Every row of the grid must have the same length.
+'.' is always transparent.  Every row of a grid must have the same length.  A glyph's
+2x grid is no doubling of its grid: it keeps the shape and colours and draws them finer
+(one-pixel outlines, smoother diagonals and curves, highlights).
 """
 
 import sys
@@ -29,20 +34,23 @@ class PixelArt:
         self.twin = None
         self.palette = {".": None}
         self.rows = []
+        self.rows2x = []
         self._parse(self.path.read_text(encoding="utf-8").splitlines())
 
     def _parse(self, lines):
-        in_grid = False
+        grid = None
         for number, line in enumerate(lines, 1):
-            if in_grid:
-                if line.strip():
-                    self.rows.append(line.rstrip())
+            if grid is not None:
+                if line.strip() == "--- 2x" and grid is self.rows:
+                    grid = self.rows2x
+                elif line.strip():
+                    grid.append(line.rstrip())
                 continue
             text = line.strip()
             if not text or text.startswith("#"):
                 continue
             if text == "---":
-                in_grid = True
+                grid = self.rows
             elif "=" in text:
                 key, value = (part.strip() for part in text.split("=", 1))
                 if len(key) != 1 or not value.startswith("#") or len(value) != 7:
@@ -58,10 +66,20 @@ class PixelArt:
                     self.twin = rest.strip()
                 else:
                     raise ValueError(f"{self.path}:{number}: unknown line")
-        widths = {len(row) for row in self.rows}
+        self._check(self.rows)
+        if self.rows2x:
+            self._check(self.rows2x)
+            width, height = self.size
+            if (len(self.rows2x[0]), len(self.rows2x)) != (2 * width, 2 * height):
+                raise ValueError(f"{self.path}: the 2x grid is not twice the size of the grid")
+        elif self.kind == "glyph":
+            raise ValueError(f"{self.path}: a glyph needs its 2x grid")
+
+    def _check(self, rows):
+        widths = {len(row) for row in rows}
         if len(widths) != 1:
             raise ValueError(f"{self.path}: grid rows differ in length")
-        for row in self.rows:
+        for row in rows:
             for ch in row:
                 if ch not in self.palette:
                     raise ValueError(f"{self.path}: colour {ch!r} not in palette")
@@ -70,10 +88,11 @@ class PixelArt:
     def size(self):
         return len(self.rows[0]), len(self.rows)
 
-    def rgba(self):
-        image = Image.new("RGBA", self.size, (0, 0, 0, 0))
+    def rgba(self, rows=None):
+        rows = rows or self.rows
+        image = Image.new("RGBA", (len(rows[0]), len(rows)), (0, 0, 0, 0))
         pixels = image.load()
-        for y, row in enumerate(self.rows):
+        for y, row in enumerate(rows):
             for x, ch in enumerate(row):
                 colour = self.palette[ch]
                 if colour is not None:
@@ -102,10 +121,6 @@ def greyed(image):
     return out
 
 
-def doubled(image):
-    return image.resize((image.width * 2, image.height * 2), Image.NEAREST)
-
-
 def build(source, outdir):
     art = PixelArt(source)
     outdir = Path(outdir)
@@ -115,12 +130,13 @@ def build(source, outdir):
         pngsave.save_palette16(image, outdir / f"{art.name}.png")
         written.append(f"{art.name}.png")
     elif art.kind == "glyph":
-        variants = [(art.name, image)]
+        image2x = art.rgba(art.rows2x)
+        variants = [(art.name, image, image2x)]
         if art.twin:
-            variants.append((art.twin, greyed(image)))
-        for name, picture in variants:
+            variants.append((art.twin, greyed(image), greyed(image2x)))
+        for name, picture, picture2x in variants:
             pngsave.save_rgba(picture, outdir / f"{name}.png")
-            pngsave.save_rgba(doubled(picture), outdir / f"{name}@2x.png")
+            pngsave.save_rgba(picture2x, outdir / f"{name}@2x.png")
             written += [f"{name}.png", f"{name}@2x.png"]
     else:
         raise ValueError(f"{source}: unknown kind {art.kind}")
