@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPoint>
 #include <QSet>
 #include <QXmlStreamReader>
 #ifdef HAVE_QT_SVG
@@ -178,15 +179,86 @@ QImage loadArgb(const std::string& file)
     return QImage(QString::fromStdString(assetPath(file))).convertToFormat(QImage::Format_ARGB32);
 }
 
+// The double-size rendering as a screen of one device pixel per pixel would show it:
+// every 2 by 2 block averaged into one pixel.
+QImage areaAveragedHalf(const QImage& doubled)
+{
+    const QImage source = doubled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage half(source.size() / 2, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < half.height(); ++y)
+        for (int x = 0; x < half.width(); ++x) {
+            int a = 0, r = 0, g = 0, b = 0;
+            for (const QPoint& p : {QPoint(2 * x, 2 * y), QPoint(2 * x + 1, 2 * y), QPoint(2 * x, 2 * y + 1),
+                                    QPoint(2 * x + 1, 2 * y + 1)}) {
+                const QRgb pixel = source.pixel(p);
+                a += qAlpha(pixel);
+                r += qRed(pixel);
+                g += qGreen(pixel);
+                b += qBlue(pixel);
+            }
+            half.setPixel(x, y, qRgba((r + 2) / 4, (g + 2) / 4, (b + 2) / 4, (a + 2) / 4));
+        }
+    return half.convertToFormat(QImage::Format_ARGB32);
+}
+
+// 2 by 2 blocks of the double-size rendering that are not one flat colour: the detail a
+// plain doubling of the glyph cannot have.
+int finerBlocks(const QImage& doubled)
+{
+    int blocks = 0;
+    for (int y = 0; y + 1 < doubled.height(); y += 2)
+        for (int x = 0; x + 1 < doubled.width(); x += 2) {
+            const QRgb corner = doubled.pixel(x, y);
+            if (doubled.pixel(x + 1, y) != corner || doubled.pixel(x, y + 1) != corner
+                || doubled.pixel(x + 1, y + 1) != corner)
+                ++blocks;
+        }
+    return blocks;
+}
+
 class GlyphTest : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(GlyphTest, DoubleSizeRenderingMatchesTheGlyph)
+// The programs show the glyph at a device pixel ratio of 1 and its @2x rendering at 2 in
+// the same place: the rendering is drawn anew with finer detail, yet seen from afar it is
+// the same picture, in the same shape and colours.
+TEST_P(GlyphTest, DoubleSizeRenderingIsTheGlyphDrawnFiner)
 {
+    const std::string file = GetParam() + "@2x.png";
+    QImageReader reader(QString::fromStdString(assetPath(file)));
+    reader.setDecideFormatFromContent(true);
+    EXPECT_EQ(reader.format().toStdString(), "png") << file;
+    const QImage rendering = reader.read();
+    ASSERT_FALSE(rendering.isNull()) << file << ": " << reader.errorString().toStdString();
+    EXPECT_TRUE(rendering.hasAlphaChannel()) << file;
     const QImage glyph = loadArgb(GetParam() + ".png");
-    const QImage doubled = loadArgb(GetParam() + "@2x.png");
-    ASSERT_FALSE(glyph.isNull() || doubled.isNull());
-    EXPECT_EQ(doubled, glyph.scaled(glyph.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation))
-        << GetParam() << "@2x.png is not the glyph drawn at twice the size";
+    const QImage doubled = rendering.convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(glyph.size(), QSize(16, 16));
+    ASSERT_EQ(doubled.size(), QSize(32, 32));
+    EXPECT_TRUE(hasTransparentPixel(doubled)) << file;
+
+    const QImage seen = areaAveragedHalf(doubled);
+    int sameShape = 0;
+    int overlap = 0;
+    double colourDifference = 0;
+    for (int y = 0; y < glyph.height(); ++y)
+        for (int x = 0; x < glyph.width(); ++x) {
+            const QRgb drawn = glyph.pixel(x, y);
+            const QRgb averaged = seen.pixel(x, y);
+            const bool inGlyph = qAlpha(drawn) != 0;
+            const bool inRendering = qAlpha(averaged) >= 128;
+            sameShape += inGlyph == inRendering;
+            if (inGlyph && inRendering) {
+                ++overlap;
+                colourDifference += (std::abs(qRed(drawn) - qRed(averaged)) + std::abs(qGreen(drawn) - qGreen(averaged))
+                                     + std::abs(qBlue(drawn) - qBlue(averaged)))
+                                    / (3.0 * 255.0);
+            }
+        }
+    const int pixels = glyph.width() * glyph.height();
+    EXPECT_GE(sameShape, pixels * 85 / 100) << file << " has another shape than the glyph";
+    ASSERT_GT(overlap, 0) << file << " does not overlap the glyph";
+    EXPECT_LE(colourDifference / overlap, 0.2) << file << " has other colours than the glyph";
+    EXPECT_GE(finerBlocks(doubled), 8) << file << " is the glyph doubled pixel for pixel, with no finer detail";
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, GlyphTest,
