@@ -19,18 +19,25 @@ ticks=$(getconf CLK_TCK)
 
 median() { sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.1f", m}'; }
 
-# Starts BINARY from its folder RUNS times and prints the median milliseconds until the
-# window titled TITLE maps; the last run is kept for the memory and idle measurements.
+# Starts BINARY from its folder RUNS times and sets median_ms to the median milliseconds
+# until the window titled TITLE maps; the last run is kept running, as last_pid, for the
+# memory and idle measurements.
 measure_start() {
     local title=$1 binary=$2; shift 2
     local times=() pid ms
     for ((i = 0; i < runs; i++)); do
         read -r pid ms < <(cd "$(dirname "$binary")" && "$mapwatch" "$title" 10000 "$binary" "$@")
         times+=("$ms")
-        if ((i < runs - 1)); then kill "$pid"; wait "$pid" 2>/dev/null || true; fi
+        if ((i < runs - 1)); then stop "$pid"; fi
     done
     last_pid=$pid
-    printf '%s\n' "${times[@]}" | median
+    median_ms=$(printf '%s\n' "${times[@]}" | median)
+}
+
+# mapwatch's child is not ours to wait for: stop it and wait until it is gone.
+stop() {
+    kill "$1" 2>/dev/null || true
+    while kill -0 "$1" 2>/dev/null; do sleep 0.05; done
 }
 
 rss_mib() { awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
@@ -40,17 +47,19 @@ printf '| program | start to mapped (median of %d, ms) | ratio to bare Qt window
 printf '|---|---|---|---|---|---|\n'
 while read -r program title width height; do
     binary="$build/bin/$program/$program"
-    bare_ms=$(measure_start "bench-bare" "$build/bench/bare_window" "bench-bare" "$width" "$height")
-    kill "$last_pid"; wait "$last_pid" 2>/dev/null || true
+    measure_start "bench-bare" "$build/bench/bare_window" "bench-bare" "$width" "$height"
+    bare_ms=$median_ms
+    stop "$last_pid"
 
-    ms=$(measure_start "$title" "$binary")
+    measure_start "$title" "$binary"
+    ms=$median_ms
     pid=$last_pid
     sleep 1
     rss=$(rss_mib "$pid")
     before=$(cpu_ticks "$pid")
     sleep "$idle_seconds"
     after=$(cpu_ticks "$pid")
-    kill "$pid"; wait "$pid" 2>/dev/null || true
+    stop "$pid"
 
     cpu=$(awk -v t=$((after - before)) -v hz="$ticks" -v s="$idle_seconds" 'BEGIN {printf "%.2f%%", 100 * t / hz / s}')
     ratio=$(awk -v a="$ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')
