@@ -33,7 +33,6 @@ echo "Sounds"
 echo "Clip"
 "$py" "$here/clip/cool.py" "$tilora/cool.avi"
 
-if [ -f "$here/pixora/make.sh" ]; then
-  echo "Pixora"
-  sh "$here/pixora/make.sh"
-fi
+echo "Pixora"
+sh "$here/pixora/make.sh"
+"$py" "$here/lib/pixelart.py" "$assets/pixora" "$here"/pixora/*.px

@@ -78,7 +78,7 @@ bool hasTransparentPixel(const QImage& picture)
 const std::vector<std::string> glyphNames = {
     "tilora/start", "tilora/exit", "tilora/exit-disabled", "tilora/games", "tilora/back",
     "tilora/ok", "tilora/ok-disabled", "tilora/cancel", "barnyx/go", "barnyx/exit",
-    "barnyx/exit-disabled",
+    "barnyx/exit-disabled", "pixora/ok",
 };
 
 const std::vector<std::string> hicolorPrograms = {"tilora", "barnyx", "pixora"};
