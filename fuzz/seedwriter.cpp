@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     std::size_t written = 0;
     for (const auto& sample : tk::avi::testclips::sampleClips())
         written += writeSeed(folder + "/sample-" + std::to_string(written) + ".avi",
-                             tk::avi::testclips::writeClip(sample.spec).bytes);
+                             tk::avi::testclips::writeClip(sample.recipe).bytes);
     for (const auto& hostile : tk::avi::testclips::hostileClips())
         written += writeSeed(folder + "/hostile-" + std::to_string(written) + ".avi", hostile.bytes);
     std::printf("avi fuzz: wrote %zu seed clips\n", written);

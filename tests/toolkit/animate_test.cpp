@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override { QDir::setCurrent(previous); }
 
-    std::vector<std::uint8_t> writeClip() const { return tk::avi::testclips::writeClip(clip.spec).bytes; }
+    std::vector<std::uint8_t> writeClip() const { return tk::avi::testclips::writeClip(clip.recipe).bytes; }
 
     static void write(const QString& name, const QByteArray& bytes)
     {

@@ -38,32 +38,32 @@ void putLe32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t val
         bytes.at(at + i) = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-std::vector<std::uint8_t> makeWav(const WavSpec& spec)
+std::vector<std::uint8_t> makeWav(const WavSpec& recipe)
 {
-    const std::uint16_t blockAlign = static_cast<std::uint16_t>(spec.channels * (spec.bits / 8));
+    const std::uint16_t blockAlign = static_cast<std::uint16_t>(recipe.channels * (recipe.bits / 8));
     std::vector<std::uint8_t> bytes;
     append(bytes, "RIFF");
     append32(bytes, 0);
     append(bytes, "WAVE");
-    if (spec.listBeforeFormat) {
+    if (recipe.listBeforeFormat) {
         append(bytes, "LIST");
         append32(bytes, 5);
         append(bytes, "INFO");
         bytes.push_back('x');
         bytes.push_back(0); // pad byte
     }
-    const bool extensible = spec.format == 0xFFFE;
+    const bool extensible = recipe.format == 0xFFFE;
     append(bytes, "fmt ");
     append32(bytes, extensible ? 40 : 16);
-    append16(bytes, spec.format);
-    append16(bytes, spec.channels);
-    append32(bytes, spec.rate);
-    append32(bytes, spec.rate * blockAlign);
+    append16(bytes, recipe.format);
+    append16(bytes, recipe.channels);
+    append32(bytes, recipe.rate);
+    append32(bytes, recipe.rate * blockAlign);
     append16(bytes, blockAlign);
-    append16(bytes, spec.bits);
+    append16(bytes, recipe.bits);
     if (extensible) {
         append16(bytes, 22);
-        append16(bytes, spec.bits);
+        append16(bytes, recipe.bits);
         append32(bytes, 0);
         append16(bytes, 1); // PCM sub-format, then the rest of the GUID
         const std::uint8_t guidTail[] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00,
@@ -71,10 +71,10 @@ std::vector<std::uint8_t> makeWav(const WavSpec& spec)
         bytes.insert(bytes.end(), std::begin(guidTail), std::end(guidTail));
     }
     append(bytes, "data");
-    append32(bytes, spec.frames * blockAlign);
-    for (std::uint32_t i = 0; i < spec.frames * spec.channels; ++i) {
+    append32(bytes, recipe.frames * blockAlign);
+    for (std::uint32_t i = 0; i < recipe.frames * recipe.channels; ++i) {
         const double sample = std::sin(i * 0.3);
-        switch (spec.bits) {
+        switch (recipe.bits) {
         case 8:
             bytes.push_back(static_cast<std::uint8_t>(128 + 100 * sample));
             break;
@@ -82,7 +82,7 @@ std::vector<std::uint8_t> makeWav(const WavSpec& spec)
             append16(bytes, static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * sample)));
             break;
         default:
-            for (int b = 0; b < spec.bits / 8; ++b)
+            for (int b = 0; b < recipe.bits / 8; ++b)
                 bytes.push_back(static_cast<std::uint8_t>(i + b));
             break;
         }

@@ -17,7 +17,7 @@ struct WavSpec {
 };
 
 // A whole file: RIFF header, "fmt " and "data" with a short tone.
-std::vector<std::uint8_t> makeWav(const WavSpec& spec = {});
+std::vector<std::uint8_t> makeWav(const WavSpec& recipe = {});
 
 // Byte offsets in a file written by makeWav without the LIST chunk.
 inline constexpr std::size_t wavRiffSize = 4;

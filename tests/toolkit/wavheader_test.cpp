@@ -23,7 +23,7 @@ TEST(WavCheck, acceptsTheFormatsThePlayerDecodes)
 {
     const struct {
         const char* name;
-        tk::test::WavSpec spec;
+        tk::test::WavSpec recipe;
     } good[] = {
         {"PCM 16 mono", {}},
         {"PCM 8 stereo", {.channels = 2, .rate = 11025, .bits = 8}},
@@ -33,7 +33,7 @@ TEST(WavCheck, acceptsTheFormatsThePlayerDecodes)
         {"odd number of 8-bit samples", {.bits = 8, .frames = 81}},
     };
     for (const auto& c : good)
-        EXPECT_EQ(check(makeWav(c.spec)), WavCheck::Playable) << c.name;
+        EXPECT_EQ(check(makeWav(c.recipe)), WavCheck::Playable) << c.name;
 }
 
 Bytes withChunkBeforeData(const char* chunk, std::size_t size)

@@ -32,7 +32,7 @@ class AviReaderSample : public testing::TestWithParam<SampleClip> {};
 TEST_P(AviReaderSample, decodesEveryFrameToItsPixels)
 {
     const SampleClip& sample = GetParam();
-    const tk::avi::Clip clip = tk::avi::read(writeClip(sample.spec).bytes);
+    const tk::avi::Clip clip = tk::avi::read(writeClip(sample.recipe).bytes);
     EXPECT_EQ(clip.width, sample.width);
     EXPECT_EQ(clip.height, sample.height);
     EXPECT_EQ(clip.frameMicros, sample.frameMicros);
@@ -69,11 +69,11 @@ TEST(AviReader, takesFrameTimeFromMainHeaderElseStreamRateHeldToSaneRange)
         {0, 100, 1, 10'000'000},
     };
     for (const FrameTimeCase& c : cases) {
-        ClipSpec spec = paletteClip();
-        spec.microsPerFrame = c.mainMicros;
-        spec.scale = c.scale;
-        spec.rate = c.rate;
-        EXPECT_EQ(tk::avi::read(writeClip(spec).bytes).frameMicros, c.expected)
+        ClipSpec recipe = paletteClip();
+        recipe.microsPerFrame = c.mainMicros;
+        recipe.scale = c.scale;
+        recipe.rate = c.rate;
+        EXPECT_EQ(tk::avi::read(writeClip(recipe).bytes).frameMicros, c.expected)
             << c.mainMicros << " us, " << c.scale << "/" << c.rate;
     }
 }

@@ -61,77 +61,77 @@ std::string streamCode(std::size_t number, const char* kind)
     return std::string{static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)} + kind;
 }
 
-Bytes mainHeader(const ClipSpec& spec)
+Bytes mainHeader(const ClipSpec& recipe)
 {
     Bytes header;
-    appendU32(header, spec.microsPerFrame);
+    appendU32(header, recipe.microsPerFrame);
     appendU32(header, 0); // max bytes per second
     appendU32(header, 0); // padding granularity
-    appendU32(header, spec.index == Index::none ? 0 : 0x10); // AVIF_HASINDEX
-    appendU32(header, static_cast<std::uint32_t>(spec.frames.size()));
+    appendU32(header, recipe.index == Index::none ? 0 : 0x10); // AVIF_HASINDEX
+    appendU32(header, static_cast<std::uint32_t>(recipe.frames.size()));
     appendU32(header, 0); // initial frames
-    appendU32(header, static_cast<std::uint32_t>(spec.streamsBefore.size() + 1));
+    appendU32(header, static_cast<std::uint32_t>(recipe.streamsBefore.size() + 1));
     appendU32(header, 0); // suggested buffer size
-    appendU32(header, static_cast<std::uint32_t>(spec.width));
-    appendU32(header, static_cast<std::uint32_t>(spec.height < 0 ? -spec.height : spec.height));
+    appendU32(header, static_cast<std::uint32_t>(recipe.width));
+    appendU32(header, static_cast<std::uint32_t>(recipe.height < 0 ? -recipe.height : recipe.height));
     header.resize(56, 0);
     return header;
 }
 
-Bytes streamHeader(const std::string& type, const ClipSpec& spec)
+Bytes streamHeader(const std::string& type, const ClipSpec& recipe)
 {
     Bytes header;
     appendCode(header, type);
     header.resize(20, 0); // handler, flags, priority, language, initial frames
-    appendU32(header, spec.scale);
-    appendU32(header, spec.rate);
+    appendU32(header, recipe.scale);
+    appendU32(header, recipe.rate);
     appendU32(header, 0); // start
-    appendU32(header, static_cast<std::uint32_t>(spec.frames.size()));
+    appendU32(header, static_cast<std::uint32_t>(recipe.frames.size()));
     header.resize(56, 0);
     return header;
 }
 
-Bytes bitmapInfo(const ClipSpec& spec)
+Bytes bitmapInfo(const ClipSpec& recipe)
 {
     Bytes info;
     appendU32(info, 40);
-    appendU32(info, static_cast<std::uint32_t>(spec.width));
-    appendU32(info, static_cast<std::uint32_t>(spec.height));
+    appendU32(info, static_cast<std::uint32_t>(recipe.width));
+    appendU32(info, static_cast<std::uint32_t>(recipe.height));
     appendU16(info, 1);
-    appendU16(info, spec.bitCount);
-    appendU32(info, spec.compression);
-    appendU32(info, spec.sizeImage);
+    appendU16(info, recipe.bitCount);
+    appendU32(info, recipe.compression);
+    appendU32(info, recipe.sizeImage);
     appendU32(info, 0);
     appendU32(info, 0);
-    appendU32(info, spec.colorsUsed);
+    appendU32(info, recipe.colorsUsed);
     appendU32(info, 0);
-    for (std::uint32_t colour : spec.palette)
+    for (std::uint32_t colour : recipe.palette)
         appendU32(info, colour & 0x00FFFFFFu); // RGBQUAD: blue, green, red, reserved
     return info;
 }
 
-void writeHeaderList(RiffBuilder& riff, const ClipSpec& spec, ClipLayout& at)
+void writeHeaderList(RiffBuilder& riff, const ClipSpec& recipe, ClipLayout& at)
 {
     at.hdrlSize = riff.openList("LIST", "hdrl");
-    const Bytes avih = mainHeader(spec);
+    const Bytes avih = mainHeader(recipe);
     at.avihSize = riff.chunk("avih", avih) + 4;
     at.avihMicros = at.avihSize + 4;
-    if (spec.junk)
+    if (recipe.junk)
         riff.chunk("JUNK", Bytes{1, 2, 3});
 
-    for (const std::string& type : spec.streamsBefore) {
+    for (const std::string& type : recipe.streamsBefore) {
         const std::size_t strl = riff.openList("LIST", "strl");
-        riff.chunk("strh", streamHeader(type, spec));
+        riff.chunk("strh", streamHeader(type, recipe));
         riff.chunk("strf", Bytes(16, 0));
         riff.closeList(strl);
     }
     at.strlSize = riff.openList("LIST", "strl");
-    at.strhSize = riff.chunk("strh", streamHeader("vids", spec)) + 4;
+    at.strhSize = riff.chunk("strh", streamHeader("vids", recipe)) + 4;
     at.strhType = at.strhSize + 4;
-    at.strfId = riff.chunk("strf", bitmapInfo(spec));
+    at.strfId = riff.chunk("strf", bitmapInfo(recipe));
     at.strfSize = at.strfId + 4;
     at.bitmap = at.strfSize + 4;
-    if (spec.junk)
+    if (recipe.junk)
         riff.chunk("vprp", Bytes(68, 0));
     riff.closeList(at.strlSize);
     riff.closeList(at.hdrlSize);
@@ -143,9 +143,9 @@ struct IndexEntry {
     std::uint32_t size;
 };
 
-std::vector<IndexEntry> writeMoviList(RiffBuilder& riff, const ClipSpec& spec, ClipLayout& at)
+std::vector<IndexEntry> writeMoviList(RiffBuilder& riff, const ClipSpec& recipe, ClipLayout& at)
 {
-    const std::size_t videoNumber = spec.streamsBefore.size();
+    const std::size_t videoNumber = recipe.streamsBefore.size();
     std::vector<IndexEntry> entries;
     at.moviSize = riff.openList("LIST", "movi");
     at.moviType = at.moviSize + 4;
@@ -153,29 +153,29 @@ std::vector<IndexEntry> writeMoviList(RiffBuilder& riff, const ClipSpec& spec, C
         const std::string id = streamCode(number, "tx");
         entries.push_back({id, riff.chunk(id, Bytes{'h', 'i'}), 2});
     }
-    if (spec.junk)
+    if (recipe.junk)
         riff.chunk(streamCode(videoNumber, "ix"), Bytes(24, 0));
-    for (std::size_t i = 0; i < spec.frames.size(); ++i) {
-        const std::size_t rec = spec.recLists ? riff.openList("LIST", "rec ") : 0;
+    for (std::size_t i = 0; i < recipe.frames.size(); ++i) {
+        const std::size_t rec = recipe.recLists ? riff.openList("LIST", "rec ") : 0;
         if (i == 0)
             at.firstRecSize = rec;
-        const std::string id = streamCode(videoNumber, spec.compression == 0 ? "db" : "dc");
-        const std::size_t headerAt = riff.chunk(id, spec.frames[i]);
-        entries.push_back({id, headerAt, static_cast<std::uint32_t>(spec.frames[i].size())});
+        const std::string id = streamCode(videoNumber, recipe.compression == 0 ? "db" : "dc");
+        const std::size_t headerAt = riff.chunk(id, recipe.frames[i]);
+        entries.push_back({id, headerAt, static_cast<std::uint32_t>(recipe.frames[i].size())});
         if (i == 0)
             at.firstFrameSize = headerAt + 4;
-        if (spec.recLists)
+        if (recipe.recLists)
             riff.closeList(rec);
-        if (spec.junk)
+        if (recipe.junk)
             riff.chunk("JUNK", Bytes(3, 0)); // odd, so its pad byte is tested too
     }
     riff.closeList(at.moviSize);
     return entries;
 }
 
-void writeIndex(RiffBuilder& riff, const ClipSpec& spec, const std::vector<IndexEntry>& entries, ClipLayout& at)
+void writeIndex(RiffBuilder& riff, const ClipSpec& recipe, const std::vector<IndexEntry>& entries, ClipLayout& at)
 {
-    const std::size_t base = spec.index == Index::fromMovi ? at.moviType : 0;
+    const std::size_t base = recipe.index == Index::fromMovi ? at.moviType : 0;
     Bytes index;
     for (const IndexEntry& entry : entries) {
         appendCode(index, entry.id);
@@ -202,21 +202,21 @@ void putU32(Bytes& bytes, std::size_t at, std::uint32_t value)
         bytes.at(at + static_cast<std::size_t>(shift / 8)) = static_cast<std::uint8_t>(value >> shift);
 }
 
-WrittenClip writeClip(const ClipSpec& spec)
+WrittenClip writeClip(const ClipSpec& recipe)
 {
     WrittenClip clip;
     RiffBuilder riff;
     clip.at.riffSize = riff.openList("RIFF", "AVI ") ;
-    writeHeaderList(riff, spec, clip.at);
-    if (spec.junk) {
+    writeHeaderList(riff, recipe, clip.at);
+    if (recipe.junk) {
         const std::size_t info = riff.openList("LIST", "INFO");
         riff.chunk("ISFT", Bytes{'t', 'e', 's', 't', 0});
         riff.closeList(info);
         riff.chunk("JUNK", Bytes(12, 0));
     }
-    const std::vector<IndexEntry> entries = writeMoviList(riff, spec, clip.at);
-    if (spec.index != Index::none)
-        writeIndex(riff, spec, entries, clip.at);
+    const std::vector<IndexEntry> entries = writeMoviList(riff, recipe, clip.at);
+    if (recipe.index != Index::none)
+        writeIndex(riff, recipe, entries, clip.at);
     riff.closeList(clip.at.riffSize);
     clip.bytes = std::move(riff.bytes);
     return clip;

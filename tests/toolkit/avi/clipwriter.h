@@ -58,7 +58,7 @@ struct WrittenClip {
     ClipLayout at;
 };
 
-WrittenClip writeClip(const ClipSpec& spec);
+WrittenClip writeClip(const ClipSpec& recipe);
 
 // DIB rows from samples given top row first: palette indices, 5-5-5 words, 0xRRGGBB, or
 // for 32 bits 0xXXRRGGBB; each row padded to 4 bytes with non-zero filler.

@@ -23,37 +23,37 @@ std::uint32_t getU32(const Bytes& bytes, std::size_t at)
                                       | bytes.at(at + 3) << 24);
 }
 
-HostileClip patched(std::string name, const ClipSpec& spec, std::string expected, const Patch& patch)
+HostileClip patched(std::string name, const ClipSpec& recipe, std::string expected, const Patch& patch)
 {
-    WrittenClip clip = writeClip(spec);
+    WrittenClip clip = writeClip(recipe);
     patch(clip.bytes, clip.at);
     return {std::move(name), std::move(clip.bytes), std::move(expected)};
 }
 
-HostileClip written(std::string name, const ClipSpec& spec, std::string expected)
+HostileClip written(std::string name, const ClipSpec& recipe, std::string expected)
 {
-    return {std::move(name), writeClip(spec).bytes, std::move(expected)};
+    return {std::move(name), writeClip(recipe).bytes, std::move(expected)};
 }
 
-ClipSpec with(ClipSpec spec, const std::function<void(ClipSpec&)>& change)
+ClipSpec with(ClipSpec recipe, const std::function<void(ClipSpec&)>& change)
 {
-    change(spec);
-    return spec;
+    change(recipe);
+    return recipe;
 }
 
 ClipSpec rleWithFirstFrame(const Rle8& codes)
 {
-    ClipSpec spec = rleClip();
-    spec.frames.at(0) = codes.bytes();
-    return spec;
+    ClipSpec recipe = rleClip();
+    recipe.frames.at(0) = codes.bytes();
+    return recipe;
 }
 
 // Every prefix of the clip, as a file cut off in transit (its RIFF size now too large) and
 // as one whose RIFF size was rewritten to match, so the cut lands inside the inner chunks.
 // Cut exactly before 'idx1' the rewritten clip is a good clip without an index, so it is left out.
-void addTruncations(std::vector<HostileClip>& clips, const std::string& baseName, const ClipSpec& spec)
+void addTruncations(std::vector<HostileClip>& clips, const std::string& baseName, const ClipSpec& recipe)
 {
-    const WrittenClip clip = writeClip(spec);
+    const WrittenClip clip = writeClip(recipe);
     for (std::size_t cut = 0; cut < clip.bytes.size(); ++cut) {
         Bytes prefix(clip.bytes.begin(), clip.bytes.begin() + static_cast<std::ptrdiff_t>(cut));
         clips.push_back({baseName + " cut to " + std::to_string(cut) + " bytes", prefix, ""});

@@ -60,23 +60,23 @@ std::uint32_t sampleFor(int bitCount, const Colour& colour, std::uint8_t index)
 
 ClipSpec rgbClip(int bitCount, std::int32_t height)
 {
-    ClipSpec spec;
-    spec.height = height;
-    spec.bitCount = static_cast<std::uint16_t>(bitCount);
+    ClipSpec recipe;
+    recipe.height = height;
+    recipe.bitCount = static_cast<std::uint16_t>(bitCount);
     if (bitCount == 8)
-        spec.palette = palette();
+        recipe.palette = palette();
     for (const auto& picture : {pictureA, pictureB}) {
         std::vector<std::uint32_t> frameSamples;
         for (std::uint8_t index : picture)
             frameSamples.push_back(sampleFor(bitCount, colours[index], index));
-        spec.frames.push_back(packRows(frameSamples, spec.width, height, bitCount));
+        recipe.frames.push_back(packRows(frameSamples, recipe.width, height, bitCount));
     }
-    return spec;
+    return recipe;
 }
 
-SampleClip sample(std::string name, ClipSpec spec)
+SampleClip sample(std::string name, ClipSpec recipe)
 {
-    SampleClip clip{std::move(name), std::move(spec), 3, 2, 100'000, {expected(pictureA), expected(pictureB)}};
+    SampleClip clip{std::move(name), std::move(recipe), 3, 2, 100'000, {expected(pictureA), expected(pictureB)}};
     return clip;
 }
 
@@ -89,13 +89,13 @@ ClipSpec paletteClip()
 
 ClipSpec rleClip()
 {
-    ClipSpec spec;
-    spec.width = 5;
-    spec.height = 3;
-    spec.compression = 1;
-    spec.palette = palette();
+    ClipSpec recipe;
+    recipe.width = 5;
+    recipe.height = 3;
+    recipe.compression = 1;
+    recipe.palette = palette();
     // Bottom line first.
-    spec.frames.push_back(Rle8{}
+    recipe.frames.push_back(Rle8{}
                               .run(5, red)
                               .endOfLine()
                               .absolute({green, blue, white})
@@ -105,9 +105,9 @@ ClipSpec rleClip()
                               .run(2, green)
                               .endOfBitmap()
                               .bytes());
-    spec.frames.push_back(Rle8{}.delta(1, 1).run(2, black).endOfLine().delta(4, 0).run(1, blue).endOfBitmap().bytes());
-    spec.frames.push_back({});
-    return spec;
+    recipe.frames.push_back(Rle8{}.delta(1, 1).run(2, black).endOfLine().delta(4, 0).run(1, blue).endOfBitmap().bytes());
+    recipe.frames.push_back({});
+    return recipe;
 }
 
 std::vector<SampleClip> sampleClips()

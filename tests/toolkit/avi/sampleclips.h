@@ -13,7 +13,7 @@ using Picture = std::vector<std::uint32_t>; // 0xAARRGGBB, top row first
 
 struct SampleClip {
     std::string name;
-    ClipSpec spec;
+    ClipSpec recipe;
     int width = 0;
     int height = 0;
     std::int64_t frameMicros = 0;
