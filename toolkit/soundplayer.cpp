@@ -1,13 +1,14 @@
 #include "toolkit/soundplayer.h"
 
+#include "toolkit/soundeffectloader.h"
 #include "toolkit/wavheader.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSoundEffect>
 #include <QUrl>
+#include <QVariant>
 
 namespace tk {
 
@@ -40,18 +41,22 @@ void SoundPlayer::play(const QString& fileName)
 {
     const QString path = resolve(fileName);
     if (effect_)
-        effect_->stop();
+        QMetaObject::invokeMethod(effect_, "stop");
     if (!isPlayable(path)) {
         QApplication::beep();
         return;
     }
     if (!effect_)
-        effect_ = new QSoundEffect(QCoreApplication::instance());
+        effect_ = createSoundEffect(QCoreApplication::instance());
+    if (!effect_) {
+        QApplication::beep();
+        return;
+    }
     const QUrl source = QUrl::fromLocalFile(path);
-    if (effect_->source() != source)
-        effect_->setSource(source);
+    if (effect_->property("source").toUrl() != source)
+        effect_->setProperty("source", source);
     // The effect loads in the background and starts once loaded; nobody waits for it.
-    effect_->play();
+    QMetaObject::invokeMethod(effect_, "play");
 }
 
 } // namespace tk

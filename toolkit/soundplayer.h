@@ -1,12 +1,13 @@
 #pragma once
-// The real sound player behind PlaySound: one sound effect for the program, created
-// at the first sound. Each file is checked before it is handed to the sound effect;
-// for a file that cannot be played the desktop's default sound is sounded.
+// The real sound player behind PlaySound: one sound effect for the program, created at
+// the first sound from the sound module (see soundeffectloader.h). Each file is checked
+// before it is handed to the sound effect; for a file that cannot be played, or with no
+// sound module, the desktop's default sound is sounded.
 
 #include "toolkit/sound.h"
 
+#include <QObject>
 #include <QPointer>
-#include <QSoundEffect>
 #include <QString>
 
 namespace tk {
@@ -23,7 +24,7 @@ public:
 
 private:
     // Owned by the application object, so it goes before the audio system does.
-    QPointer<QSoundEffect> effect_;
+    QPointer<QObject> effect_;
 };
 
 } // namespace tk

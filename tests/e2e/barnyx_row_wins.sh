@@ -38,6 +38,12 @@ if [ -n "$(e2e_find_windows "Barnyx")" ]; then
 fi
 read_marks
 echo "after four moves: $blue blue and $red red pixels of marks"
+# Each move sounds its animal, through the sound module the program finds beside it.
+program_pid=${e2e_pids[-1]}
+if ! grep -q 'libtrio_sound' "/proc/$program_pid/maps"; then
+    echo "FAIL: the moves made no sound effect: the program did not load its sound module"
+    exit 1
+fi
 if [ "$blue" -eq 0 ] || [ "$red" -eq 0 ]; then
     echo "FAIL: the marks are not on the board"
     exit 1

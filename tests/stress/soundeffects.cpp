@@ -1,8 +1,8 @@
 #include "tests/stress/soundeffects.h"
 
 #include <QCoreApplication>
-#include <QSoundEffect>
 #include <QUrl>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -11,9 +11,10 @@ namespace stress {
 bool soundEffectHolds(const QString& path)
 {
     const QUrl source = QUrl::fromLocalFile(path);
-    const auto effects = QCoreApplication::instance()->findChildren<QSoundEffect*>();
-    return std::any_of(effects.begin(), effects.end(),
-                       [&](const QSoundEffect* effect) { return effect->source() == source; });
+    const auto children = QCoreApplication::instance()->children();
+    return std::any_of(children.begin(), children.end(), [&](const QObject* child) {
+        return child->inherits("QSoundEffect") && child->property("source").toUrl() == source;
+    });
 }
 
 } // namespace stress

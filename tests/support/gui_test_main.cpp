@@ -1,5 +1,7 @@
 // Runs GoogleTest inside a QApplication, so that tests can create real windows.
 
+#include "toolkit/soundeffectloader.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -11,5 +13,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The tests do not run from a program's folder, where the sound module is found.
+    tk::setSoundModuleFolder(QStringLiteral(TK_TEST_SOUND_MODULE_DIR));
     return RUN_ALL_TESTS();
 }
