@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "toolkit/guard.h"
+#include "toolkit/imagefile.h"
 
 TFotografia* Fotografia = nullptr;
 
@@ -35,7 +36,7 @@ void TFotografia::FormActivate()
 {
     // Decoded when the picture is first shown, not at program start.
     if (Image1->picture().isNull())
-        Image1->setPicture(QPixmap(chimpanzee));
+        Image1->setPicture(QPixmap::fromImage(tk::readImage(chimpanzee)));
 }
 
 void TFotografia::FormKeyPress(QChar)

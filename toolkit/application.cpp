@@ -1,11 +1,10 @@
 #include "toolkit/application.h"
 
+#include "toolkit/classicstyle.h"
 #include "toolkit/title.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QStyle>
-#include <QStyleFactory>
 
 namespace tk {
 namespace {
@@ -35,9 +34,7 @@ Application::Application()
     : title_(programDefaultTitle()), previous_(currentApplication)
 {
     registerFontSubstitutes();
-    // The classic desktop look: etched group boxes, bevelled buttons, block progress bars.
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(classic);
+    QApplication::setStyle(new ClassicStyle);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     QApplication::setFont(font);

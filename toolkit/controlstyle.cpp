@@ -1,6 +1,9 @@
 #include "toolkit/controlstyle.h"
 
 #include "toolkit/colors.h"
+#include "toolkit/imagefile.h"
+
+#include <QAbstractButton>
 
 #include <QColor>
 #include <QFont>
@@ -60,11 +63,21 @@ void normaliseToolTip(QWidget* widget)
     widget->setToolTip(tip);
 }
 
+// A plain button's picture, named by file (see imagefile.h).
+void applyIconFile(QWidget* widget)
+{
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    const QVariant file = widget->property("iconFile");
+    if (button && file.isValid())
+        button->setIcon(iconFromFile(file.toString()));
+}
+
 void applyTo(QWidget* widget)
 {
     applyFontHeight(widget);
     applyFontColor(widget);
     normaliseToolTip(widget);
+    applyIconFile(widget);
 }
 
 } // namespace

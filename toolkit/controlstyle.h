@@ -1,7 +1,8 @@
 #pragma once
 // Applies the style properties a .ui file gives a form and its controls as dynamic
 // properties: `fontHeight` (negative = pixels, positive = points) and `fontColor`
-// (a colour, or a name such as "clNavy"). Tooltips get plain line breaks.
+// (a colour, or a name such as "clNavy"), and a plain button's `iconFile`. Tooltips get
+// plain line breaks.
 
 class QWidget;
 

@@ -8,7 +8,8 @@
 
 namespace tk {
 
-// The renderings are FOLDER/16.png, FOLDER/32.png, ... FOLDER/256.png.
+// The renderings are FOLDER/16.png, FOLDER/32.png, ... FOLDER/256.png; those up to 64
+// logical pixels on the screen's pixel density are read.
 QIcon desktopIcon(const QString& folder);
 
 } // namespace tk

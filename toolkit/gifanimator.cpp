@@ -42,6 +42,8 @@ void GifAnimator::setFileName(const QString& fileName)
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, "gif");
+    // As named; probing would load every image format plugin of the system.
+    reader.setAutoDetectImageFormat(false);
     while (reader.canRead()) {
         const QImage frame = reader.read();
         if (frame.isNull())

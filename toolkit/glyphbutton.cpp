@@ -1,5 +1,7 @@
 #include "toolkit/glyphbutton.h"
 
+#include "toolkit/imagefile.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -60,16 +62,48 @@ GlyphButton::GlyphButton(QWidget* parent)
     setAttribute(Qt::WA_Hover);
 }
 
+const QIcon& GlyphButton::Glyph::get() const
+{
+    if (!read) {
+        icon = iconFromFile(file);
+        read = true;
+    }
+    return icon;
+}
+
+QIcon GlyphButton::glyph() const
+{
+    return glyph_.get();
+}
+
+QIcon GlyphButton::disabledGlyph() const
+{
+    return disabledGlyph_.get();
+}
+
 void GlyphButton::setGlyph(const QIcon& glyph)
 {
-    glyph_ = glyph;
+    glyph_ = {QString(), glyph, true};
     updateGeometry();
     update();
 }
 
 void GlyphButton::setDisabledGlyph(const QIcon& glyph)
 {
-    disabledGlyph_ = glyph;
+    disabledGlyph_ = {QString(), glyph, true};
+    update();
+}
+
+void GlyphButton::setGlyphFile(const QString& path)
+{
+    glyph_ = {path, QIcon(), false};
+    updateGeometry();
+    update();
+}
+
+void GlyphButton::setDisabledGlyphFile(const QString& path)
+{
+    disabledGlyph_ = {path, QIcon(), false};
     update();
 }
 
@@ -106,21 +140,23 @@ QString GlyphButton::glyphPositionName() const
 
 QPixmap GlyphButton::glyphPixmap(qreal devicePixelRatio) const
 {
-    if (glyph_.isNull())
+    const QIcon& glyph = glyph_.get();
+    if (glyph.isNull())
         return {};
-    const QSize size = glyphSize(glyph_);
+    const QSize size = glyphSize(glyph);
     if (isEnabled())
-        return glyph_.pixmap(size, devicePixelRatio);
-    if (!disabledGlyph_.isNull())
-        return disabledGlyph_.pixmap(glyphSize(disabledGlyph_), devicePixelRatio);
-    return greyed(glyph_.pixmap(size, devicePixelRatio));
+        return glyph.pixmap(size, devicePixelRatio);
+    if (const QIcon& disabled = disabledGlyph_.get(); !disabled.isNull())
+        return disabled.pixmap(glyphSize(disabled), devicePixelRatio);
+    return greyed(glyph.pixmap(size, devicePixelRatio));
 }
 
 QSize GlyphButton::sizeHint() const
 {
     const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
-    const QSize glyph = glyph_.isNull() ? QSize() : glyphSize(glyph_);
-    const int gap = glyph_.isNull() || text.isEmpty() ? 0 : glyphSpacing;
+    const QIcon& icon = glyph_.get();
+    const QSize glyph = icon.isNull() ? QSize() : glyphSize(icon);
+    const int gap = icon.isNull() || text.isEmpty() ? 0 : glyphSpacing;
     if (glyphPosition_ == GlyphPosition::Left)
         return {glyph.width() + gap + text.width() + 16, std::max(glyph.height(), text.height()) + 10};
     return {std::max(glyph.width(), text.width()) + 16, glyph.height() + gap + text.height() + 10};

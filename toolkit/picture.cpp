@@ -1,5 +1,7 @@
 #include "toolkit/picture.h"
 
+#include "toolkit/imagefile.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,9 +12,28 @@ Picture::Picture(QWidget* parent)
 {
 }
 
+QPixmap Picture::picture() const
+{
+    if (!fileRead_) {
+        picture_ = QPixmap::fromImage(readImage(pictureFile_));
+        fileRead_ = true;
+    }
+    return picture_;
+}
+
 void Picture::setPicture(const QPixmap& picture)
 {
+    pictureFile_.clear();
     picture_ = picture;
+    fileRead_ = true;
+    update();
+}
+
+void Picture::setPictureFile(const QString& path)
+{
+    pictureFile_ = path;
+    picture_ = QPixmap();
+    fileRead_ = false;
     update();
 }
 
@@ -36,14 +57,15 @@ void Picture::mouseReleaseEvent(QMouseEvent* event)
 
 void Picture::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull())
+    const QPixmap shown = picture();
+    if (shown.isNull())
         return;
     QPainter painter(this);
     if (stretch_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), picture_);
+        painter.drawPixmap(rect(), shown);
     } else {
-        painter.drawPixmap(QPoint(0, 0), picture_);
+        painter.drawPixmap(QPoint(0, 0), shown);
     }
 }
 

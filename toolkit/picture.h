@@ -1,6 +1,7 @@
 #pragma once
 // A picture: drawn at its own size from the top-left corner (cut off by the control),
-// or stretched to fill the control; reports a mouse release over it.
+// or stretched to fill the control; reports a mouse release over it. A form names its
+// picture by file (pictureFile): it is read when first needed, which is when first drawn.
 
 #include <QPixmap>
 #include <QWidget>
@@ -10,12 +11,16 @@ namespace tk {
 class Picture : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+    Q_PROPERTY(QString pictureFile READ pictureFile WRITE setPictureFile)
     Q_PROPERTY(bool stretch READ stretch WRITE setStretch)
 public:
     explicit Picture(QWidget* parent = nullptr);
 
-    QPixmap picture() const { return picture_; }
+    QPixmap picture() const;
     void setPicture(const QPixmap& picture);
+    // The picture given by file (see imagefile.h); a set picture replaces the file.
+    QString pictureFile() const { return pictureFile_; }
+    void setPictureFile(const QString& path);
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
 
@@ -29,7 +34,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    QString pictureFile_;
+    mutable QPixmap picture_;
+    mutable bool fileRead_ = true;
     bool stretch_ = false;
 };
 

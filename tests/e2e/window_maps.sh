@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts a real program under Xvfb and checks that its main window maps with the
-# expected title and size.
+# expected title and size, and that starting loaded neither the sound system (it is
+# loaded at the first sound) nor image format plugins for formats the program has none of.
 #   window_maps.sh BINARY TITLE WIDTH HEIGHT [MENU]
 # With MENU, HEIGHT is the client height and the window may be taller by a menu bar.
 set -euo pipefail
@@ -24,5 +25,14 @@ if [ -n "$menu" ]; then
     fi
 else
     [ "$h" -eq "$height" ] || { echo "FAIL: height $h, expected $height"; exit 1; }
+fi
+
+sleep 0.5 # the window is drawn
+program_pid=${e2e_pids[-1]}
+unneeded=$(grep -oE 'libQt6Multimedia[^/]*|libtrio_sound[^/]*|imageformats/lib(qtiff|qwebp|qsvg|qicns|qtga|qwbmp|qmng|qico)\.so' \
+           "/proc/$program_pid/maps" | sort -u || true)
+if [ -n "$unneeded" ]; then
+    echo "FAIL: starting loaded libraries it does not need yet:" $unneeded
+    exit 1
 fi
 echo "PASS"

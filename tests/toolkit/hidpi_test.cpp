@@ -196,15 +196,15 @@ TEST_F(HighDpi, greyedGlyphKeepsItsLogicalSize)
     EXPECT_EQ(white.bottomRight(), grey.bottomRight() + QPoint(2, 2));
 }
 
-TEST_F(HighDpi, programIconOffersEveryDesktopSize)
+TEST_F(HighDpi, programIconOffersTheWindowSizesAtTheScreensDensity)
 {
-    const int sizes[] = {16, 32, 48, 64, 128, 256};
-    for (const int size : sizes)
+    for (const int size : {16, 32, 48, 64, 128, 256})
         save(plainGlyph(size, qRgb(size - 1, 0, 0)), QStringLiteral("%1.png").arg(size));
 
     const QIcon icon = tk::desktopIcon(folder.path());
-    EXPECT_EQ(static_cast<std::size_t>(icon.availableSizes().size()), std::size(sizes));
-    for (const int size : {16, 32, 128}) {
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}))
+        << "up to 64 logical pixels, at twice the density";
+    for (const int size : {16, 32, 64}) {
         SCOPED_TRACE(size);
         const QImage drawn = icon.pixmap(QSize(size, size), 2.0).toImage();
         EXPECT_EQ(drawn.size(), QSize(2 * size, 2 * size));
