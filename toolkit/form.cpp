@@ -69,6 +69,7 @@ void Form::setupForm()
     centered_ = property("centered").toBool();
 
     Aligner::installAll(this);
+    settingUp_ = false;
 }
 
 int Form::menuHeight(int width) const

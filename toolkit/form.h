@@ -41,6 +41,10 @@ public:
     int Tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
+    // From construction until setupForm has applied the form's properties: controls
+    // that size themselves to their fonts wait, rather than measure each passing font.
+    bool settingUp() const { return settingUp_; }
+
 signals:
     // The form has closed (its close was not refused).
     void closed();
@@ -76,6 +80,7 @@ private:
     bool centered_ = false;
     bool fixedSize_ = false;
     bool activating_ = false;
+    bool settingUp_ = true;
     QEventLoop* loop_ = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "toolkit/label.h"
 
+#include "toolkit/form.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -83,8 +85,21 @@ void Label::fitToText()
 {
     if (!autoSize())
         return;
+    const auto* form = qobject_cast<const Form*>(window());
+    if (!testAttribute(Qt::WA_WState_Polished) && form && form->settingUp()) {
+        fitPending_ = true;
+        return;
+    }
+    fitPending_ = false;
     ownSize_ = sizeHint();
     resize(ownSize_);
+}
+
+bool Label::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish && fitPending_)
+        fitToText();
+    return QWidget::event(event);
 }
 
 void Label::changeEvent(QEvent* event)

@@ -2,7 +2,9 @@
 // A text label: several lines (breaks at CR LF, a lone CR or LF), an optional fixed
 // line pitch, a transparent background, no word wrap. When the form gives it no width
 // it sizes itself to its text. (uic drops every CR from .ui strings: write a line
-// break there as &#10;; captions set in code may use CR LF or a lone CR.)
+// break there as &#10;; captions set in code may use CR LF or a lone CR.) A label made
+// by a form's setup measures its text when it is first shown: measuring loads the font,
+// and the setup passes through fonts that are never shown.
 
 #include <QWidget>
 
@@ -36,6 +38,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -47,6 +50,7 @@ private:
     int lineHeight_ = 0;
     int autoSizeSetting_ = -1; // -1 = not set, 0 = off, 1 = on
     QSize ownSize_;
+    bool fitPending_ = false;
 };
 
 // Splits at CR LF, a lone CR and a lone LF.
