@@ -36,7 +36,7 @@ void TFotografia::FormActivate()
 {
     // Decoded when the picture is first shown, not at program start.
     if (Image1->picture().isNull())
-        Image1->setPicture(QPixmap::fromImage(tk::readImage(chimpanzee)));
+        Image1->setPicture(tk::pixmapFromFile(chimpanzee));
 }
 
 void TFotografia::FormKeyPress(QChar)

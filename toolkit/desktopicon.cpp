@@ -21,9 +21,9 @@ QIcon desktopIcon(const QString& folder)
     for (const int size : sizes) {
         if (size > 64 * std::ceil(ratio))
             break;
-        const QImage image = readImage(QStringLiteral("%1/%2.png").arg(folder).arg(size));
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+        const QPixmap rendering = pixmapFromFile(QStringLiteral("%1/%2.png").arg(folder).arg(size));
+        if (!rendering.isNull())
+            icon.addPixmap(rendering);
     }
     return icon;
 }

@@ -1,7 +1,5 @@
 #include "toolkit/glyphbutton.h"
 
-#include "toolkit/imagefile.h"
-
 #include <QPainter>
 
 #include <algorithm>
@@ -62,15 +60,6 @@ GlyphButton::GlyphButton(QWidget* parent)
     setAttribute(Qt::WA_Hover);
 }
 
-const QIcon& GlyphButton::Glyph::get() const
-{
-    if (!read) {
-        icon = iconFromFile(file);
-        read = true;
-    }
-    return icon;
-}
-
 QIcon GlyphButton::glyph() const
 {
     return glyph_.get();
@@ -83,27 +72,27 @@ QIcon GlyphButton::disabledGlyph() const
 
 void GlyphButton::setGlyph(const QIcon& glyph)
 {
-    glyph_ = {QString(), glyph, true};
+    glyph_.set(glyph);
     updateGeometry();
     update();
 }
 
 void GlyphButton::setDisabledGlyph(const QIcon& glyph)
 {
-    disabledGlyph_ = {QString(), glyph, true};
+    disabledGlyph_.set(glyph);
     update();
 }
 
 void GlyphButton::setGlyphFile(const QString& path)
 {
-    glyph_ = {path, QIcon(), false};
+    glyph_.setFile(path);
     updateGeometry();
     update();
 }
 
 void GlyphButton::setDisabledGlyphFile(const QString& path)
 {
-    disabledGlyph_ = {path, QIcon(), false};
+    disabledGlyph_.setFile(path);
     update();
 }
 

@@ -4,6 +4,8 @@
 // state, and no keyboard focus. A form names its glyphs by file (glyphFile,
 // disabledGlyphFile); they are read when first needed, which is when first drawn.
 
+#include "toolkit/imagefile.h"
+
 #include <QAbstractButton>
 #include <QIcon>
 
@@ -29,9 +31,9 @@ public:
     void setDisabledGlyph(const QIcon& glyph);
 
     // The glyphs given by picture file (see imagefile.h); a set icon replaces the file.
-    QString glyphFile() const { return glyph_.file; }
+    QString glyphFile() const { return glyph_.file(); }
     void setGlyphFile(const QString& path);
-    QString disabledGlyphFile() const { return disabledGlyph_.file; }
+    QString disabledGlyphFile() const { return disabledGlyph_.file(); }
     void setDisabledGlyphFile(const QString& path);
 
     GlyphPosition glyphPosition() const { return glyphPosition_; }
@@ -52,16 +54,8 @@ private:
     // The glyph for the button's state, rendered for a device of the given pixel ratio.
     QPixmap glyphPixmap(qreal devicePixelRatio) const;
 
-    // An icon, or the file it is read from when first asked for.
-    struct Glyph {
-        QString file;
-        mutable QIcon icon;
-        mutable bool read = true;
-        const QIcon& get() const;
-    };
-
-    Glyph glyph_;
-    Glyph disabledGlyph_;
+    IconOrFile glyph_;
+    IconOrFile disabledGlyph_;
     GlyphPosition glyphPosition_ = GlyphPosition::Left;
 };
 

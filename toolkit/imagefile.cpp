@@ -17,22 +17,26 @@ QImage readImage(const QString& path)
     return reader.read();
 }
 
+QPixmap pixmapFromFile(const QString& path)
+{
+    return QPixmap::fromImage(readImage(path));
+}
+
 QIcon iconFromFile(const QString& path)
 {
     QIcon icon;
-    const QImage image = readImage(path);
-    if (image.isNull())
+    const QPixmap picture = pixmapFromFile(path);
+    if (picture.isNull())
         return icon;
-    icon.addPixmap(QPixmap::fromImage(image));
+    icon.addPixmap(picture);
     const int ratio = static_cast<int>(std::ceil(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0));
     if (ratio > 1) {
         const QFileInfo file(path);
         const QString twin = file.path() + QLatin1Char('/') + file.completeBaseName()
                              + QStringLiteral("@%1x.").arg(ratio) + file.suffix();
         if (QFileInfo::exists(twin)) {
-            const QImage sharp = readImage(twin);
-            if (!sharp.isNull())
-                icon.addPixmap(QPixmap::fromImage(sharp));
+            if (const QPixmap sharp = pixmapFromFile(twin); !sharp.isNull())
+                icon.addPixmap(sharp);
         }
     }
     return icon;

@@ -1,7 +1,5 @@
 #include "toolkit/picture.h"
 
-#include "toolkit/imagefile.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,28 +10,15 @@ Picture::Picture(QWidget* parent)
 {
 }
 
-QPixmap Picture::picture() const
-{
-    if (!fileRead_) {
-        picture_ = QPixmap::fromImage(readImage(pictureFile_));
-        fileRead_ = true;
-    }
-    return picture_;
-}
-
 void Picture::setPicture(const QPixmap& picture)
 {
-    pictureFile_.clear();
-    picture_ = picture;
-    fileRead_ = true;
+    picture_.set(picture);
     update();
 }
 
 void Picture::setPictureFile(const QString& path)
 {
-    pictureFile_ = path;
-    picture_ = QPixmap();
-    fileRead_ = false;
+    picture_.setFile(path);
     update();
 }
 
@@ -57,7 +42,7 @@ void Picture::mouseReleaseEvent(QMouseEvent* event)
 
 void Picture::paintEvent(QPaintEvent*)
 {
-    const QPixmap shown = picture();
+    const QPixmap& shown = picture_.get();
     if (shown.isNull())
         return;
     QPainter painter(this);

@@ -3,6 +3,8 @@
 // or stretched to fill the control; reports a mouse release over it. A form names its
 // picture by file (pictureFile): it is read when first needed, which is when first drawn.
 
+#include "toolkit/imagefile.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -16,10 +18,10 @@ class Picture : public QWidget {
 public:
     explicit Picture(QWidget* parent = nullptr);
 
-    QPixmap picture() const;
+    QPixmap picture() const { return picture_.get(); }
     void setPicture(const QPixmap& picture);
     // The picture given by file (see imagefile.h); a set picture replaces the file.
-    QString pictureFile() const { return pictureFile_; }
+    QString pictureFile() const { return picture_.file(); }
     void setPictureFile(const QString& path);
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
@@ -34,9 +36,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString pictureFile_;
-    mutable QPixmap picture_;
-    mutable bool fileRead_ = true;
+    PixmapOrFile picture_;
     bool stretch_ = false;
 };
 
