@@ -39,8 +39,7 @@ fi
 read_marks
 echo "after four moves: $blue blue and $red red pixels of marks"
 # Each move sounds its animal, through the sound module the program finds beside it.
-program_pid=${e2e_pids[-1]}
-if ! grep -q 'libtrio_sound' "/proc/$program_pid/maps"; then
+if [ -z "$(e2e_loaded 'libtrio_sound')" ]; then
     echo "FAIL: the moves made no sound effect: the program did not load its sound module"
     exit 1
 fi

@@ -28,9 +28,7 @@ else
 fi
 
 sleep 0.5 # the window is drawn
-program_pid=${e2e_pids[-1]}
-unneeded=$(grep -oE 'libQt6Multimedia[^/]*|libtrio_sound[^/]*|imageformats/lib(qtiff|qwebp|qsvg|qicns|qtga|qwbmp|qmng|qico)\.so' \
-           "/proc/$program_pid/maps" | sort -u || true)
+unneeded=$(e2e_loaded 'libQt6Multimedia[^/]*|libtrio_sound[^/]*|imageformats/lib(qtiff|qwebp|qsvg|qicns|qtga|qwbmp|qmng|qico)\.so')
 if [ -n "$unneeded" ]; then
     echo "FAIL: starting loaded libraries it does not need yet:" $unneeded
     exit 1

@@ -44,6 +44,13 @@ e2e_start_program() {
     e2e_pids+=($!)
 }
 
+# Prints the loaded libraries of the program started last whose paths match the extended
+# regular expression PATTERN, each once.
+#   e2e_loaded PATTERN
+e2e_loaded() {
+    grep -oE "$1" "/proc/${e2e_pids[-1]}/maps" | sort -u || true
+}
+
 # Starts a program and waits for its main window, titled TITLE. Sets `main` to its id
 # and, given the height of its client area, `menu` to the menu bar's height above it.
 #   e2e_open_main BINARY TITLE [CLIENT_HEIGHT]

@@ -6,7 +6,7 @@
 #include "tests/stress/breaches.h"
 #include "tests/stress/fifowatch.h"
 #include "tests/stress/hostilefiles.h"
-#include "tests/stress/soundeffects.h"
+#include "tests/support/soundeffects.h"
 #include "tests/stress/workingfolder.h"
 #include "toolkit/application.h"
 #include "toolkit/sound.h"
@@ -66,7 +66,7 @@ TEST_P(HostileHorse, TheMarkGoesDownAndOnlyThePlayableSoundReachesTheEffect)
     EXPECT_EQ(Form1->Game().Cells[1][1], NoughtsGame::MarkX);
     EXPECT_EQ(topLeft->text(), QStringLiteral("X"));
     EXPECT_FALSE(Form1->Game().XToMove) << "O's turn: the game went on";
-    EXPECT_EQ(stress::soundEffectHolds(path), playable);
+    EXPECT_EQ(tk::test::soundEffectHolds(path), playable);
 }
 
 INSTANTIATE_TEST_SUITE_P(BesideTheProgram, HostileHorse, ::testing::ValuesIn(stress::hostileCases),

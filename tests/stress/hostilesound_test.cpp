@@ -3,7 +3,7 @@
 // handing it to its sound effect; the program's own file plays, so the check can tell.
 #include "tests/stress/fifowatch.h"
 #include "tests/stress/hostilefiles.h"
-#include "tests/stress/soundeffects.h"
+#include "tests/support/soundeffects.h"
 #include "tests/stress/workingfolder.h"
 #include "toolkit/sound.h"
 #include "toolkit/soundplayer.h"
@@ -39,7 +39,7 @@ TEST_P(HostileSound, OnlyThePlayableFileReachesTheEffectAndNothingHangs)
     ASSERT_EQ(tk::setSoundSink(nullptr), nullptr) << "the real player";
     stress::FifoWatch pipe(path, kind == Hostile::Fifo);
     EXPECT_NO_THROW(tk::PlaySound(QStringLiteral("ok.wav")));
-    EXPECT_EQ(stress::soundEffectHolds(path), playable);
+    EXPECT_EQ(tk::test::soundEffectHolds(path), playable);
 }
 
 INSTANTIATE_TEST_SUITE_P(BesideTheProgram, HostileSound, ::testing::ValuesIn(stress::hostileCases),

@@ -1,4 +1,4 @@
-#include "tests/stress/soundeffects.h"
+#include "tests/support/soundeffects.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -6,15 +6,21 @@
 
 #include <algorithm>
 
-namespace stress {
+namespace tk::test {
+
+QList<QObject*> soundEffects()
+{
+    QList<QObject*> effects = QCoreApplication::instance()->children();
+    effects.removeIf([](const QObject* child) { return !child->inherits("QSoundEffect"); });
+    return effects;
+}
 
 bool soundEffectHolds(const QString& path)
 {
     const QUrl source = QUrl::fromLocalFile(path);
-    const auto children = QCoreApplication::instance()->children();
-    return std::any_of(children.begin(), children.end(), [&](const QObject* child) {
-        return child->inherits("QSoundEffect") && child->property("source").toUrl() == source;
-    });
+    const QList<QObject*> effects = soundEffects();
+    return std::any_of(effects.begin(), effects.end(),
+                       [&](const QObject* effect) { return effect->property("source").toUrl() == source; });
 }
 
-} // namespace stress
+} // namespace tk::test

@@ -1,4 +1,5 @@
 #include "tests/support/recordingsoundsink.h"
+#include "tests/support/soundeffects.h"
 #include "testwav.h"
 #include "toolkit/sound.h"
 #include "toolkit/soundplayer.h"
@@ -7,8 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QUrl>
-#include <QVariant>
 
 #include <gtest/gtest.h>
 
@@ -72,11 +71,7 @@ TEST_F(RealPlayer, looksUpBareNamesInTheWorkingDirectoryAndChecksEachFile)
 TEST_F(RealPlayer, neverFailsAndCreatesTheEffectOnlyForAPlayableSound)
 {
     ASSERT_EQ(tk::setSoundSink(nullptr), nullptr);
-    const auto effects = [] {
-        const auto children = qApp->children();
-        return std::count_if(children.begin(), children.end(),
-                             [](const QObject* child) { return child->inherits("QSoundEffect"); });
-    };
+    const auto effects = [] { return tk::test::soundEffects().size(); };
     const auto before = effects();
     for (const char* bad : {"missing.wav", "cut.wav", "text.wav", "folder.wav", "pipe.wav"})
         EXPECT_NO_THROW(tk::PlaySound(bad)) << bad;
@@ -85,11 +80,7 @@ TEST_F(RealPlayer, neverFailsAndCreatesTheEffectOnlyForAPlayableSound)
     EXPECT_NO_THROW(tk::PlaySound("ok.wav"));
     EXPECT_NO_THROW(tk::PlaySound("missing.wav"));
     EXPECT_EQ(effects(), 1);
-    const auto children = qApp->children();
-    const auto effect = std::find_if(children.begin(), children.end(),
-                                     [](const QObject* child) { return child->inherits("QSoundEffect"); });
-    ASSERT_NE(effect, children.end());
-    EXPECT_EQ((*effect)->property("source").toUrl(), QUrl::fromLocalFile(QDir(folder.path()).filePath("ok.wav")));
+    EXPECT_TRUE(tk::test::soundEffectHolds(QDir(folder.path()).filePath("ok.wav")));
     QCoreApplication::processEvents();
 }
 
