@@ -11,8 +11,11 @@ packages=(
   libgtest-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-comic-neue
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   xvfb xauth x11-utils xdotool imagemagick
-  desktop-file-utils appstream
+  openbox weston qt6-wayland
+  pulseaudio pulseaudio-utils sox
+  desktop-file-utils appstream lintian
 )
 if [ "${1:-}" = assets ]; then
   packages+=(python3 python3-pil python3-numpy librsvg2-bin)
