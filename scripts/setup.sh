@@ -14,7 +14,7 @@ packages=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   xvfb xauth x11-utils xdotool imagemagick
   openbox weston qt6-wayland
-  pulseaudio pulseaudio-utils sox
+  pulseaudio pulseaudio-utils sox libpulse-dev libxtst-dev
   desktop-file-utils appstream lintian
 )
 if [ "${1:-}" = assets ]; then
