@@ -1,0 +1,41 @@
+# shellcheck shell=bash
+# Sourced by the Barnyx sound tests: soundsession.sh, and Barnyx's controls by their place
+# in the client area, under the menu bar of height `menu` (set by e2e_open_main).
+
+# shellcheck source-path=SCRIPTDIR source=soundsession.sh
+. "$(dirname "${BASH_SOURCE[0]}")/soundsession.sh"
+
+# The nine squares, 64x74, lie 76 apart across and 85 down from 12,15.
+#   barnyx_click_square ROW COL
+barnyx_click_square() {
+    e2e_click "$main" $((12 + 76 * ($2 - 1) + 32)) $((menu + 15 + 85 * ($1 - 1) + 37))
+}
+
+# Go! (44x103 at 242,10).
+barnyx_click_go() {
+    e2e_click "$main" $((242 + 22)) $((menu + 10 + 51))
+}
+
+# Waits for the message box that announces a winner; sets `box` to its id.
+barnyx_wait_winner() {
+    box=$(e2e_wait_window "Barnyx")
+    [ "$box" != "$main" ] || { echo "FAIL: the message box is the main window" >&2; return 1; }
+}
+
+# Return on the message box, which closes it; the rules then go on.
+barnyx_close_winner() {
+    xdotool windowfocus --sync "$box"
+    xdotool key Return
+    e2e_wait_gone "Barnyx"
+}
+
+# Starts Barnyx from the scratch folder, with tones for the given sounds, and waits for
+# its main window.
+#   barnyx_open NAME...
+barnyx_open() {
+    local program
+    program=$(sound_scratch "$binary" "$@")
+    # shellcheck disable=SC2119 # the default screen
+    e2e_start_x
+    e2e_open_main "$program" "Barnyx..." 283
+}

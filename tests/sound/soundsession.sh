@@ -1,0 +1,195 @@
+# shellcheck shell=bash
+# Sourced by the sound tests and the benchmark, on top of tests/e2e/xsession.sh: runs a
+# program from a scratch folder that holds a tone of its own pitch under the name of each
+# sound the program plays, records what reaches the private sound server, and reads from
+# the recording which sound played and when (the recording's own clock: milliseconds
+# since the recorder started).
+# Needs: sox, pulseaudio-utils, and `tonescan` set to the tool (built with the tests)
+# that reads recordings.
+
+# A wait of more than a few seconds is a stall.
+: "${E2E_PATIENCE:=50}"
+# shellcheck source-path=SCRIPTDIR source=../e2e/xsession.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../e2e/xsession.sh"
+# shellcheck source-path=SCRIPTDIR source=pulsesession.sh
+. "$(dirname "${BASH_SOURCE[0]}")/pulsesession.sh"
+
+# The pitch of each sound's stand-in, in Hz: multiples of 100, two apart at least, so that
+# in 10 ms blocks each is told from the others.
+declare -A sound_hz=([left]=400 [horse]=600 [ok]=800 [cow]=1000 [uhoh]=1200 [kongas]=1400 [applause]=1600)
+# Long enough that a new sound falls into one still playing.
+sound_tone_ms=1000
+
+sound_dir="$e2e_work/sounds"
+sound_recording="$e2e_work/recording.raw"
+
+# Fills the scratch folder for BINARY: a link to the program (which finds its sound
+# module through its real file), its clip, and a tone under each given sound's name.
+# Prints the link, to start the program by, with the scratch folder as its working folder.
+#   sound_scratch BINARY NAME...
+sound_scratch() {
+    local binary=$1 name
+    shift
+    mkdir -p "$sound_dir"
+    ln -sf "$binary" "$sound_dir/$(basename "$binary")"
+    [ ! -f "$(dirname "$binary")/cool.avi" ] || cp "$(dirname "$binary")/cool.avi" "$sound_dir/"
+    for name in "$@"; do
+        sox -n -r 44100 -c 1 -b 16 "$sound_dir/$name.wav" synth "$(awk -v ms="$sound_tone_ms" 'BEGIN {print ms / 1000}')" sine "${sound_hz[$name]}" vol 0.5
+    done
+    echo "$sound_dir/$(basename "$binary")"
+}
+
+# Records the sink's monitor into the recording (48 kHz mono, as tonescan reads it) until
+# the end of the script; returns once the recorder is writing.
+sound_record() {
+    : >"$sound_recording"
+    parec -d "$pulse_sink.monitor" --rate=48000 --channels=1 --format=s16le --latency-msec=10 \
+        >"$sound_recording" 2>"$e2e_work/parec.log" &
+    e2e_pids+=($!)
+    if ! e2e_until sound_recording_started; then
+        echo "FAIL: the sound server's output could not be recorded" >&2
+        cat "$e2e_work/parec.log" >&2
+        return 1
+    fi
+}
+
+sound_recording_started() {
+    [ "$(sound_now)" -gt 0 ]
+}
+
+# The length of the recording so far, in ms. A sound that starts after this call shows
+# in the recording at this time or later.
+sound_now() {
+    echo $(($(stat -c %s "$sound_recording") / 96))
+}
+
+# Prints the stretches of the recording: "NAME START_MS END_MS", NAME a sound of the
+# table or "sound" for anything audible.
+#   sound_scan
+sound_scan() {
+    local args=() name
+    for name in "${!sound_hz[@]}"; do args+=("$name=${sound_hz[$name]}"); done
+    # shellcheck disable=SC2154 # set by the script that sources this one
+    "$tonescan" "$sound_recording" "${args[@]}"
+}
+
+# Waits until NAME (a sound of the table, or "sound") starts sounding at SINCE ms or later
+# in the recording; prints that start.
+#   sound_wait_onset NAME SINCE
+sound_wait_onset() {
+    local name=$1 since=$2 start
+    for _ in $(seq 1 "$e2e_patience"); do
+        start=$(sound_scan | awk -v n="$name" -v s="$since" '$1 == n && $2 >= s {print $2; exit}')
+        if [ -n "$start" ]; then
+            echo "$start"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "FAIL: no $name reached the sound server after ${since} ms; the recording holds:" >&2
+    sound_scan >&2
+    return 1
+}
+
+# Records 1.5 s more, then fails if anything sounded after SINCE.
+#   sound_expect_silence SINCE
+sound_expect_silence() {
+    local since=$1 heard
+    e2e_until sound_reached $(($(sound_now) + 1500)) || { echo "FAIL: the recording stopped growing" >&2; return 1; }
+    heard=$(sound_scan | awk -v s="$since" '$1 == "sound" && $3 > s')
+    if [ -n "$heard" ]; then
+        echo "FAIL: sound reached the server after ${since} ms:" >&2
+        echo "$heard" >&2
+        return 1
+    fi
+}
+
+sound_reached() {
+    [ "$(sound_now)" -ge "$1" ]
+}
+
+# Waits until nothing has sounded for the last 100 ms of the recording.
+sound_wait_quiet() {
+    e2e_until sound_quiet && return 0
+    echo "FAIL: the sound never stopped; the recording holds:" >&2
+    sound_scan >&2
+    return 1
+}
+
+sound_quiet() {
+    local now last_end
+    now=$(sound_now)
+    last_end=$(sound_scan | awk '$1 == "sound" {e = $3} END {print e + 0}')
+    [ $((now - last_end)) -ge 100 ]
+}
+
+# Points the programs this script starts at the private server in DIR and records what
+# reaches it. With "no-server", DIR holds no server: the programs find none and start
+# none, there is nothing to record, and sound_mark and sound_heard pass at once.
+#   sound_session DIR [no-server]
+sound_session() {
+    local dir=$1 mode=${2:-}
+    pulse_use "$dir"
+    if [ "$mode" = no-server ]; then
+        if [ -e "$dir/native" ]; then
+            echo "FAIL: a sound server runs in $dir, where none should" >&2
+            return 1
+        fi
+        sound_listening=false
+        echo "no sound server"
+    else
+        sound_listening=true
+        sound_record
+    fi
+}
+sound_listening=false
+
+# Prints the recording's length before an event, for sound_heard after it.
+sound_mark() {
+    if $sound_listening; then sound_now; else echo 0; fi
+}
+
+# Waits until NAME starts sounding at SINCE or later (see sound_wait_onset) and says when.
+#   sound_heard NAME SINCE
+sound_heard() {
+    $sound_listening || return 0
+    local name=$1 since=$2 at
+    at=$(sound_wait_onset "$name" "$since") || return 1
+    echo "$name reached the server at $at ms (its event at $since ms)"
+}
+
+# Runs COMMAND, the event, and waits until NAME starts sounding after it.
+#   sound_after NAME COMMAND...
+sound_after() {
+    local name=$1 mark
+    shift
+    mark=$(sound_mark)
+    "$@"
+    sound_heard "$name" "$mark"
+}
+
+# Waits for NEW to start at SINCE or later, then checks that OLD, which started before it,
+# fell silent within 50 ms of NEW's onset: a new sound cuts off one still playing.
+#   sound_expect_cut_off OLD NEW SINCE
+sound_expect_cut_off() {
+    $sound_listening || return 0
+    local old=$1 new=$2 since=$3 onset old_start old_end
+    onset=$(sound_wait_onset "$new" "$since") || return 1
+    e2e_until sound_reached $((onset + 200)) || { echo "FAIL: the recording stopped growing" >&2; return 1; }
+    read -r old_start old_end < <(sound_scan |
+        awk -v n="$old" -v o="$onset" '$1 == n && $2 < o {s = $2; e = $3} END {print s + 0, e + 0}')
+    if [ "$old_end" -eq 0 ]; then
+        echo "FAIL: $old did not sound before $new" >&2
+        sound_scan >&2
+        return 1
+    fi
+    echo "$old sounded from $old_start to $old_end ms, $new from $onset ms"
+    if [ $((old_start + sound_tone_ms)) -le $((onset + 50)) ]; then
+        echo "FAIL: $new came only after $old had played to its end, so nothing was cut off" >&2
+        return 1
+    fi
+    if [ "$old_end" -gt $((onset + 50)) ]; then
+        echo "FAIL: $old went on for $((old_end - onset)) ms after $new began" >&2
+        return 1
+    fi
+}
