@@ -11,10 +11,6 @@ esac
 bash "$here/scripts/setup.sh"
 build="$here/build"
 cmake -S "$here" -B "$build" >/dev/null
-if ! cmake --build "$build" --target help | grep -q "^\.\.\. $program\$"; then
-  echo "run: $program is not built yet: this checkout does not contain it." >&2
-  exit 1
-fi
 cmake --build "$build" --target "$program" -j"$(nproc)"
 cd "$build/bin/$program"
 exec "./$program"
