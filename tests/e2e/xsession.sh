@@ -18,7 +18,10 @@ trap 'e2e_cleanup; rm -rf "$e2e_work"' EXIT
 # How long a wait for a window or a picture lasts before the test fails, in tenths of a second.
 e2e_patience=${E2E_PATIENCE:-100}
 
-# Starts Xvfb on the first free display and exports DISPLAY.
+# Starts Xvfb on the first free display and exports DISPLAY. E2E_DESKTOP chooses what
+# runs on it: "bare" (the default) nothing else; "openbox" the openbox window manager and
+# a panel that reserves E2E_PANEL_HEIGHT pixels (40 unless given) at the bottom of the
+# screen, the program E2E_PANEL names (tests/e2e/panel.cpp).
 #   e2e_start_x [WIDTHxHEIGHTxDEPTH]   (1280x1024x24 unless given)
 e2e_start_x() {
     local screen=${1:-1280x1024x24} fifo
@@ -35,6 +38,53 @@ e2e_start_x() {
     rm -f "$fifo"
     export DISPLAY=":$number"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    # A session's private runtime folder, as a login gives one; Qt warns without it.
+    mkdir -p -m 0700 "$e2e_work/runtime"
+    export XDG_RUNTIME_DIR="$e2e_work/runtime"
+    case "${E2E_DESKTOP:-bare}" in
+        bare) ;;
+        openbox) e2e_start_openbox "${E2E_PANEL_HEIGHT:-40}" ;;
+        *) echo "FAIL: E2E_DESKTOP is '$E2E_DESKTOP'; it may be bare or openbox" >&2; exit 1 ;;
+    esac
+}
+
+# Starts the panel and openbox, and waits until openbox leaves the panel out of the work
+# area. The panel is mapped first: openbox adopts the windows it finds at its start,
+# whereas a window mapped while it starts up may be missed.
+e2e_start_openbox() {
+    local panel_height=$1 width height
+    read -r width height < <(xdpyinfo | awk '/dimensions:/ {split($2, s, "x"); print s[1], s[2]}')
+    if [ ! -x "${E2E_PANEL:-}" ]; then
+        echo "FAIL: E2E_PANEL does not name the panel program" >&2
+        exit 1
+    fi
+    "$E2E_PANEL" "$panel_height" &
+    e2e_pids+=($!)
+    if ! e2e_until e2e_has_window "e2e panel"; then
+        echo "FAIL: the panel did not map" >&2
+        exit 1
+    fi
+    openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
+    e2e_pids+=($!)
+    e2e_workarea_expected="0 0 $width $((height - panel_height))"
+    if ! e2e_until e2e_workarea_is "$e2e_workarea_expected"; then
+        echo "FAIL: the work area is '$(e2e_workarea)', expected '$e2e_workarea_expected' beside the panel" >&2
+        cat "$e2e_work/openbox.log" >&2
+        exit 1
+    fi
+}
+
+e2e_wm_running() {
+    [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]
+}
+
+# Prints "X Y WIDTH HEIGHT": the window manager's work area on the current desktop.
+e2e_workarea() {
+    xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d ',' | awk '{print $1, $2, $3, $4}'
+}
+
+e2e_workarea_is() {
+    [ "$(e2e_workarea)" = "$1" ]
 }
 
 # Starts a program from its own folder, where its sound files lie.
@@ -129,6 +179,10 @@ e2e_none_titled() {
     [ -z "$(e2e_find_windows "$1")" ]
 }
 
+e2e_has_window() {
+    [ -n "$(e2e_find_windows "$1")" ]
+}
+
 # Prints "WIDTH HEIGHT" of a window as the X server has it.
 e2e_window_size() {
     xwininfo -id "$1" | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w, h}'
@@ -184,4 +238,25 @@ e2e_menu_bar_height() {
         return 1
     fi
     echo $((line + 1))
+}
+
+# Prints "LEFT RIGHT TOP BOTTOM": the widths of the frame the window manager drew around
+# the window (_NET_FRAME_EXTENTS), all 0 where nothing frames it.
+e2e_frame_extents() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
+    echo "${extents:-0 0 0 0}"
+}
+
+# Prints "X Y WIDTH HEIGHT" of the window with its frame: where a user sees it on the screen.
+e2e_outer_geometry() {
+    local x y w h left right top bottom
+    read -r x y w h < <(e2e_window_geometry "$1")
+    read -r left right top bottom < <(e2e_frame_extents "$1")
+    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+
+# Prints the values of the window's property NAME as xprop gives them, one a line.
+e2e_window_property() {
+    xprop -id "$1" "$2" 2>/dev/null | sed -n 's/.*= //p' | tr -d ',' | tr ' ' '\n' | grep -v '^$' || true
 }
