@@ -14,7 +14,7 @@ struct Block {
     std::string_view name;
 };
 
-constexpr std::array<Block, 15> Blocks{{
+constexpr std::array<Block, BlockCount> Blocks{{
     {{"1    2  3   4", "5    6  7   8", "9   10 11 12", "13 14 15"}, 29, "Horizontal"},
     {{"1    5   9     13", "2    6   10   14", "3    7   11   15", "4    8   12"}, 29, "Vertical"},
     {{"1    2    3     4", "12  13  14   5", "11        15   6", "10    9   8    7"}, 30, "Caracol"},
@@ -22,11 +22,11 @@ constexpr std::array<Block, 15> Blocks{{
     {{"7  11  14   ", "4   8   12   15", "2   5     9   13", "1   3     6   10"}, 28, "Escalonada Abajo-H"},
     {{"7      4    2  1 ", "11    8    5  3", "14  12    9   6", "0    15  13  10"}, 24, "Escalonada Arriba- Abajo"},
     {{"      15  14  13   ", "12  11  10    9", "8     7     6    5", "4     3     2    1"}, 25, "El imposible"},
-    {{"4    8   12   3 ", "7  11   15   2", "6  10   14   1", "5    9   13"}, 26, "Vertical Inversa"},
+    {{"4    8   12   ", "3    7   11   15", "2    6   10   14", "1    5    9   13"}, 26, "Vertical Inversa"},
     {{"      15  13  10  ", "14  12    9    6  ", "11    8    5    3", "  7    4    2    1"}, 26, "Escalonada #3"},
     {{"  7     4    2  1  ", "11     8    5  3  ", "14   12   9   6  ", "     15   13 10"}, 28, "escalonada #4"},
     {{"15  14  13  12", "  4    3    2  11", "  5         1   10", "  6    7   8     9"}, 26, "Caracol #2"},
-    {{"4      3    2    1", "8      7    6    5", "12  11  10    9        ", "5    14  13"}, 27, "Vertical #2"},
+    {{"4      3    2    1", "8      7    6    5", "12  11  10    9        ", "     15  14  13"}, 27, "Vertical #2"},
     {{"1  2  3  4  ", "8  7  6  5", "9  10  11  12", "0  15  14  13"}, 28, "Serpiente "},
     {{"1  8    9     ", "2  7  10  15", "3  6  11  14", "4  5  12  13"}, 27, "Serpiente #2"},
     {{"        9   8  1 ", "15  10   7  2", "14  11   6  3", "13  12   5  4"}, 27, "Serpiente #3"},
@@ -59,6 +59,11 @@ void AppendBlocks(std::vector<std::string>& lines, int first, int last)
 }
 
 } // namespace
+
+const std::array<std::string_view, 4>& BlockDrawing(int block)
+{
+    return Blocks.at(static_cast<std::size_t>(block - 1)).drawing;
+}
 
 std::vector<std::string> LabelLines(int label)
 {

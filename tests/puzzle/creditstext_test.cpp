@@ -1,9 +1,15 @@
-// The credits text, checked line by line where the layout depends on it.
+// The credits text, checked line by line where the layout depends on it, and its
+// drawings against the arrangements they show.
 #include "puzzle/creditstext.h"
+#include "puzzle/patterns.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
 TEST(CreditsText, LabelsHoldFiftyFortyNineAndTwentyOneLines)
 {
@@ -34,3 +40,58 @@ TEST(CreditsText, CaptionJoinsTheLinesWithLineBreaksAndNoTrailingBreak)
     EXPECT_EQ(static_cast<std::size_t>(std::count(caption.begin(), caption.end(), '\n')), 20u);
     EXPECT_TRUE(caption.starts_with("1  8    9     \r\n"));
 }
+
+namespace {
+
+// Which arrangement of the pattern table each block of the credits draws. Block 5
+// repeats entry 4's drawing under a name of its own.
+struct DrawnBlock {
+    int block;
+    int entry;
+};
+
+class CreditsDrawing : public testing::TestWithParam<DrawnBlock> {};
+
+std::vector<int> NumbersOf(std::string_view line)
+{
+    std::vector<int> numbers;
+    std::istringstream words{std::string(line)};
+    std::string word;
+    while (words >> word) {
+        std::size_t used = 0;
+        numbers.push_back(std::stoi(word, &used));
+        EXPECT_EQ(used, word.size()) << "not a number: " << word;
+    }
+    return numbers;
+}
+
+// A drawing line shows its row's four cells in order, the blank either written as 0
+// or left out.
+TEST_P(CreditsDrawing, EachLineShowsItsRowOfTheArrangement)
+{
+    const auto& drawing = credits::BlockDrawing(GetParam().block);
+    const CellList& entry = Pattern(GetParam().entry);
+    for (std::size_t row = 0; row < 4; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row + 1) + ": \"" + std::string(drawing[row]) + "\"");
+        const std::vector<int> withBlank(entry.begin() + 4 * row, entry.begin() + 4 * row + 4);
+        std::vector<int> withoutBlank;
+        std::copy_if(withBlank.begin(), withBlank.end(), std::back_inserter(withoutBlank),
+                     [](int cell) { return cell != 0; });
+        const std::vector<int> drawn = NumbersOf(drawing[row]);
+        EXPECT_TRUE(drawn == withBlank || drawn == withoutBlank)
+            << testing::PrintToString(drawn) << " draws neither " << testing::PrintToString(withBlank)
+            << " nor " << testing::PrintToString(withoutBlank);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllBlocks, CreditsDrawing,
+                         testing::Values(DrawnBlock{1, 2}, DrawnBlock{2, 1}, DrawnBlock{3, 3},
+                                         DrawnBlock{4, 4}, DrawnBlock{5, 4}, DrawnBlock{6, 5},
+                                         DrawnBlock{7, 6}, DrawnBlock{8, 7}, DrawnBlock{9, 8},
+                                         DrawnBlock{10, 9}, DrawnBlock{11, 10}, DrawnBlock{12, 11},
+                                         DrawnBlock{13, 12}, DrawnBlock{14, 13}, DrawnBlock{15, 14}),
+                         [](const testing::TestParamInfo<DrawnBlock>& info) {
+                             return "Block" + std::to_string(info.param.block);
+                         });
+
+} // namespace
