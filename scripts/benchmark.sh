@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
 # Start-up and idle benchmark of the three programs under Xvfb, against two Qt windows of
 # the same size: a bare one, and one with a menu bar and a label (which, unlike the bare
-# one, reads the system's font configuration before it maps). Not a test: it prints a
-# table and passes no judgement.
-#   scripts/benchmark.sh [RUNS]
+# one, reads the system's font configuration before it maps); then how long Barnyx takes
+# from a click to its mark on the screen and to its sound at a private PulseAudio server.
+# Not a test: it prints tables and passes no judgement.
+#   scripts/benchmark.sh [RUNS] [start-up|clicks]   (both parts unless one is named)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-7}
+part=${2:-all}
 idle_seconds=10
 
 bash "$here/scripts/setup.sh"
 build="$here/build-bench"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target Tilora Barnyx Pixora bare_window text_window mapwatch -j"$(nproc)" >/dev/null
+cmake --build "$build" --target Tilora Barnyx Pixora bare_window text_window mapwatch clickprobe -j"$(nproc)" >/dev/null
 
-. "$here/tests/e2e/xsession.sh"
+# shellcheck source-path=SCRIPTDIR source=../tests/sound/soundsession.sh
+. "$here/tests/sound/soundsession.sh"
+pulse_dir="$build/sound-server"
+pulse_start "$pulse_dir"
+trap 'e2e_cleanup; rm -rf "$e2e_work"; pulse_stop "$pulse_dir"' EXIT
 e2e_start_x
 mapwatch="$build/bench/mapwatch"
 ticks=$(getconf CLK_TCK)
@@ -55,6 +61,7 @@ stop() {
 rss_mib() { awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
+start_up_table() {
 printf '| program | start to mapped (median of %d, ms) | ratio to bare Qt window | ratio to Qt text window | resident after start (MiB) | CPU over %d s idle | binary size (KiB) |\n' "$runs" "$idle_seconds"
 printf '|---|---|---|---|---|---|---|\n'
 while read -r program title width height; do
@@ -80,3 +87,65 @@ Tilora Tilora 420 355
 Barnyx Barnyx... 292 303
 Pixora Pixora 546 410
 LIST
+}
+
+# Clicks Barnyx's square at ROW, COL and prints "PAINT_MS SOUND_MS": from the click to the
+# mark in the square (X blue, O red), and to the onset of NAME's tone at the sound server.
+#   probe_square ROW COL X|O NAME
+probe_square() {
+    local row=$1 col=$2 mark=$3 name=$4 left top colour=0000ff
+    left=$((12 + 76 * (col - 1)))
+    top=$((menu + 15 + 85 * (row - 1)))
+    [ "$mark" = X ] || colour=ff0000
+    "$build/bench/clickprobe" "$main" $((left + 32)) $((top + 37)) "$left" "$top" 64 74 "$colour" \
+        "${sound_hz[$name]}" "$pulse_sink.monitor"
+}
+
+# Prints the median of column COL of FILE, leaving out "-" (nothing came within the
+# probe's patience) and saying how many were left out.
+#   median_found FILE COL
+median_found() {
+    local file=$1 col=$2 values total found
+    values=$(awk -v c="$col" '$c != "-" {print $c}' "$file")
+    total=$(wc -l <"$file")
+    found=$(grep -c . <<<"$values" || true)
+    if [ "$found" -eq 0 ]; then printf 'none'; else median <<<"$values"; fi
+    [ "$found" -eq "$total" ] || printf ' (%d of %d missing)' $((total - found)) "$total"
+}
+
+# Barnyx from a folder of test tones, started afresh RUNS times. In each run, with the
+# program idle for a second: the first click (X, horse.wav); a later one (O, cow.wav) once
+# that sound has ended; another later one (X); and, while its sound still plays, a switch
+# (O, whose cow.wav cuts off the horse).
+click_table() {
+    local program out="$e2e_work/clicks" i
+    program=$(sound_scratch "$build/bin/Barnyx/Barnyx" horse cow applause kongas)
+    mkdir -p "$out"
+    : >"$out/first"; : >"$out/later"; : >"$out/switch"
+    for ((i = 0; i < runs; i++)); do
+        e2e_open_main "$program" "Barnyx..." 283 >/dev/null
+        sleep 1
+        probe_square 1 1 X horse >>"$out/first"
+        sleep 1.5
+        probe_square 2 1 O cow >>"$out/later"
+        sleep 1.5
+        probe_square 1 2 X horse >>"$out/later"
+        sleep 0.2
+        probe_square 2 2 O cow >>"$out/switch"
+        stop "${e2e_pids[-1]}"
+    done
+    printf '| Barnyx, median of %d starts (ms) | first click | later click | switch |\n' "$runs"
+    printf '|---|---|---|---|\n'
+    local column
+    printf '| click to sound |'
+    for column in first later switch; do printf ' %s |' "$(median_found "$out/$column" 2)"; done
+    printf '\n| click to paint |'
+    for column in first later switch; do printf ' %s |' "$(median_found "$out/$column" 1)"; done
+    printf '\n'
+}
+
+case $part in
+start-up) start_up_table ;;
+clicks) click_table ;;
+*) start_up_table; echo; click_table ;;
+esac

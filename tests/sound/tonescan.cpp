@@ -6,12 +6,15 @@
 // is still being written may end in the middle of a sample. Prints one line per stretch,
 // ordered by its start: "NAME START_MS END_MS", where the name "sound" marks any audible
 // stretch. The recording is cut into blocks of 10 ms; gaps of up to 30 ms are bridged.
+// A tone counts only when it lasts 30 ms: a sound that starts or stops abruptly splashes
+// into every pitch for the one block where it does.
+#include "tests/sound/toneamplitude.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -21,9 +24,8 @@ constexpr int rate = 48000;
 constexpr int blockMs = 10;
 constexpr std::size_t blockSamples = rate / 1000 * blockMs;
 constexpr int bridgedBlocks = 3;
-// A tone counts when its amplitude is at least this share of full scale; anything counts
-// as sound when its RMS level is (about -40 dBFS).
-constexpr double toneAmplitude = 0.05;
+constexpr std::size_t shortestToneBlocks = 3;
+// Anything counts as sound from this RMS level (about -40 dBFS).
 constexpr double soundLevel = 0.01;
 
 struct Tone {
@@ -37,22 +39,6 @@ struct Stretch {
     std::size_t endBlock = 0;
 };
 
-// The amplitude (1 = full scale) of the component at `hz` in one block (Goertzel).
-double AmplitudeAt(const std::vector<double>& block, double hz)
-{
-    const double w = 2 * std::numbers::pi * hz / rate;
-    const double coefficient = 2 * std::cos(w);
-    double s1 = 0;
-    double s2 = 0;
-    for (double x : block) {
-        const double s0 = x + coefficient * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-    }
-    const double power = s1 * s1 + s2 * s2 - coefficient * s1 * s2;
-    return 2 * std::sqrt(std::max(power, 0.0)) / static_cast<double>(block.size());
-}
-
 double Rms(const std::vector<double>& block)
 {
     double sum = 0;
@@ -62,7 +48,8 @@ double Rms(const std::vector<double>& block)
 }
 
 // Turns per-block presence into stretches, bridging short gaps.
-void CollectStretches(const std::string& name, const std::vector<bool>& present, std::vector<Stretch>& out)
+void CollectStretches(const std::string& name, const std::vector<bool>& present, std::size_t shortest,
+                      std::vector<Stretch>& out)
 {
     std::size_t i = 0;
     while (i < present.size()) {
@@ -80,7 +67,8 @@ void CollectStretches(const std::string& name, const std::vector<bool>& present,
                 ++gap;
             }
         }
-        out.push_back(stretch);
+        if (stretch.endBlock - stretch.firstBlock >= shortest)
+            out.push_back(stretch);
         i = stretch.endBlock;
     }
 }
@@ -134,13 +122,13 @@ int main(int argc, char* argv[])
         }
         soundPresent.push_back(Rms(block) >= soundLevel);
         for (std::size_t t = 0; t < tones.size(); ++t)
-            tonePresent[t].push_back(AmplitudeAt(block, tones[t].hz) >= toneAmplitude);
+            tonePresent[t].push_back(trio_sound::ToneSounds(block, tones[t].hz, rate));
     }
 
     std::vector<Stretch> stretches;
-    CollectStretches("sound", soundPresent, stretches);
+    CollectStretches("sound", soundPresent, 1, stretches);
     for (std::size_t t = 0; t < tones.size(); ++t)
-        CollectStretches(tones[t].name, tonePresent[t], stretches);
+        CollectStretches(tones[t].name, tonePresent[t], shortestToneBlocks, stretches);
     std::stable_sort(stretches.begin(), stretches.end(),
                      [](const Stretch& a, const Stretch& b) { return a.firstBlock < b.firstBlock; });
     for (const Stretch& s : stretches)
