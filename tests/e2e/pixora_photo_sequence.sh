@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Pixora's real binary under Xvfb: a click on Foto opens the shutter dialog
-# "Tomando foto....", a window of its own with its own size.
-#   pixora_foto_opens_shutter.sh BINARY
+# Pixora's photo, the whole way as a user takes it, in the real binary under Xvfb: Foto
+# opens the shutter dialog "Tomando foto...." (a window of its own with its own size); its
+# OK plays the shutter and opens the progress window, whose "Ver fotografia" answers once
+# the bar is full, about 20 s later; the picture then covers the whole screen, a panel
+# included, until a key that types a character closes it, back to the shutter dialog.
+# Slow by its nature: the progress window cannot be hurried, so one run checks every step.
+#   pixora_photo_sequence.sh BINARY
 set -euo pipefail
 binary=$1
 # shellcheck source-path=SCRIPTDIR source=xsession.sh
@@ -18,7 +22,7 @@ menu_found() {
 e2e_until menu_found || { echo "FAIL: no menu bar of a line's height at the top of the main window"; exit 1; }
 echo "main window: a menu bar of $menu over the client area"
 
-if [ -n "$(e2e_find_windows "Tomando foto....")" ]; then
+if e2e_has_window "Tomando foto...."; then
     echo "FAIL: the shutter dialog is open before Foto is clicked"
     exit 1
 fi
@@ -32,4 +36,60 @@ if [ "$w" -ne 188 ] || [ "$h" -ne 254 ]; then
     echo "FAIL: the shutter dialog is ${w}x${h}, expected 188x254"
     exit 1
 fi
+
+# OK, 104x24, lies at 34,37 of the 65-high panel at the bottom of the dialog.
+e2e_click "$shutter" $((34 + 52)) $((189 + 37 + 12))
+progress=$(e2e_wait_window "Progreso")
+echo "the shutter played and opened the progress window"
+
+# "Ver fotografia", 75x23 at 126,60, shows its caption in black once it is enabled;
+# until then it is greyed. Only the button is read, twice a second: reading the screen
+# holds up the X server, and with it the progress window's own drawing and timer.
+ready() {
+    sleep 0.4
+    import -window "$progress" -crop 75x23+126+60 +repage "$e2e_work/button.png" &&
+        [ "$(e2e_colour_count "$e2e_work/button.png" 75x23+0+0 '#000000' | awk '{print $1}')" -gt 20 ]
+}
+e2e_click "$progress" $((126 + 37)) $((60 + 11))
+if e2e_has_window "Fotografia"; then
+    echo "FAIL: 'Ver fotografia' showed the picture before the bar was full"
+    exit 1
+fi
+started=$SECONDS
+e2e_patience=120 e2e_until ready || { echo "FAIL: 'Ver fotografia' was not enabled within 60 s"; exit 1; }
+echo "'Ver fotografia' was enabled after $((SECONDS - started)) s"
+e2e_click "$progress" $((126 + 37)) $((60 + 11))
+photo=$(e2e_wait_window "Fotografia")
+echo "'Ver fotografia' opened the picture"
+
+# The picture covers the screen, and where a panel reserves the bottom, the panel too.
+read -r sw sh < <(xdpyinfo | awk '/dimensions:/ {split($2, s, "x"); print s[1], s[2]}')
+covers_screen() {
+    [ "$(e2e_outer_geometry "$photo")" = "0 0 $sw $sh" ]
+}
+if ! e2e_until covers_screen; then
+    echo "FAIL: the picture lies at $(e2e_outer_geometry "$photo"), not over the whole ${sw}x${sh} screen"
+    exit 1
+fi
+echo "the picture covers the ${sw}x${sh} screen"
+if e2e_wm_running; then
+    state=$(e2e_window_property "$photo" _NET_WM_STATE | xargs)
+    echo "_NET_WM_STATE: $state"
+    [[ " $state " == *" _NET_WM_STATE_FULLSCREEN "* ]] ||
+        { echo "FAIL: the window manager does not hold the picture in the full-screen state"; exit 1; }
+    # The panel is plain #FF00FF; over it, the picture shows.
+    strip="${sw}x${E2E_PANEL_HEIGHT:-40}+0+$((sh - ${E2E_PANEL_HEIGHT:-40}))"
+    over_panel() {
+        import -window root "$e2e_work/screen.png" &&
+            [ "$(e2e_colour_count "$e2e_work/screen.png" "$strip" '#FF00FF' | awk '{print $1}')" -eq 0 ]
+    }
+    e2e_until over_panel || { echo "FAIL: the panel shows over the picture"; exit 1; }
+    echo "the picture lies over the panel"
+fi
+
+# A key that types a character closes the picture; the shutter dialog is back.
+xdotool key a
+e2e_wait_gone "Fotografia"
+e2e_has_window "Tomando foto...." || { echo "FAIL: the shutter dialog did not come back"; exit 1; }
+echo "a key closed the picture; the shutter dialog is back"
 echo "PASS"

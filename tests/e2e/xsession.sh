@@ -197,13 +197,22 @@ e2e_window_geometry() {
 # Presses and releases the left button at X,Y inside the window, with the pointer
 # moved there first as a user's hand would.
 e2e_click() {
-    local id=$1 x=$2 y=$3
-    xdotool mousemove --sync --window "$id" "$x" "$y" click 1
+    local id=$1 x=$2 y=$3 left top
+    read -r left top _ < <(e2e_window_geometry "$id")
+    e2e_move_pointer $((left + x)) $((top + y))
+    xdotool click 1
 }
 
 # Moves the pointer to the screen's corner, where it hovers over nothing.
 e2e_park_pointer() {
-    xdotool mousemove --sync 0 0
+    e2e_move_pointer 0 0
+}
+
+# Moves the pointer to X,Y of the screen and waits until it is there. (xdotool's --sync
+# waits for a motion, which never comes when the pointer is already in place.)
+e2e_move_pointer() {
+    [ "$(xdotool getmouselocation | awk '{print $1, $2}')" = "x:$1 y:$2" ] ||
+        xdotool mousemove --sync "$1" "$2"
 }
 
 # Writes FILE (PNG): the window as the screen shows it, cut from a shot of the whole screen.
