@@ -3,6 +3,7 @@
 #include "noughts/tform1.h"
 #include "toolkit/application.h"
 #include "toolkit/desktopicon.h"
+#include "toolkit/sound.h"
 
 #include <QApplication>
 
@@ -16,5 +17,7 @@ int main(int argc, char* argv[])
     app.setIcon(tk::desktopIcon(QStringLiteral(":/barnyx/hicolor")));
     app.createForm(Form1);
     app.createForm(OKBottomDlg);
+    // The sounds the program plays, made ready after the first paint.
+    tk::preloadSounds({"horse.wav", "cow.wav", "applause.wav", "kongas.wav"});
     return app.run();
 }

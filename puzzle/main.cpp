@@ -4,6 +4,7 @@
 #include "puzzle/tmain.h"
 #include "toolkit/application.h"
 #include "toolkit/desktopicon.h"
+#include "toolkit/sound.h"
 
 #include <QApplication>
 
@@ -21,5 +22,7 @@ int main(int argc, char* argv[])
     app.createForm(OKRightDlg);
     app.createForm(Ganador);
     app.createForm(OKBottomDlg);
+    // The sounds the program plays, made ready after the first paint.
+    tk::preloadSounds({"left.wav", "ok.wav", "uhoh.wav", "applause.wav"});
     return app.run();
 }

@@ -3,6 +3,7 @@
 // directory, played without waiting; a new sound cuts off the last one.
 
 #include <QString>
+#include <QStringList>
 
 namespace tk {
 
@@ -15,6 +16,11 @@ public:
 
 // Installs a sink and returns the previous one; nullptr = the real player.
 SoundSink* setSoundSink(SoundSink* sink);
+
+// Names the sound files the program plays, so that each is ready before it is first
+// asked for: they are loaded after the program's first paint, on a thread of their own.
+// Call once, before the event loop starts.
+void preloadSounds(const QStringList& fileNames);
 
 // Plays the sound asynchronously. A missing, unreadable or malformed file sounds the
 // desktop's default sound instead. Never blocks, never throws, also with no audio device.

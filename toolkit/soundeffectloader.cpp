@@ -6,10 +6,10 @@
 #include <QObject>
 #include <QtDebug>
 
+#include <optional>
+
 namespace tk {
 namespace {
-
-using CreateEffect = QObject* (*)(QObject*);
 
 QString& moduleFolderOverride()
 {
@@ -17,21 +17,23 @@ QString& moduleFolderOverride()
     return folder;
 }
 
-// Resolved once; a module that failed to load is not tried again at every sound.
-CreateEffect loadFactory()
+std::optional<SoundModule> loadModule()
 {
-    static const CreateEffect factory = [] () -> CreateEffect {
-        // The library stays loaded for the program's life: the effects it makes do too.
-        const QString path = soundModulePath();
-        auto* module = new QLibrary(path);
-        if (auto create = reinterpret_cast<CreateEffect>(module->resolve("trioCreateSoundEffect")))
-            return create;
-        qWarning().noquote() << "The sound module" << path << "cannot be loaded, so every sound is the default sound:"
-                             << module->errorString();
-        delete module;
-        return nullptr;
-    }();
-    return factory;
+    // The library stays loaded for the program's life: the effects it makes do too.
+    const QString path = soundModulePath();
+    auto* module = new QLibrary(path);
+    const auto bind = [module](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(module->resolve(name));
+        return function != nullptr;
+    };
+    SoundModule entries{};
+    if (bind(entries.createEffect, "trioCreateSoundEffect") && bind(entries.prepare, "trioPrepareSound")
+        && bind(entries.playDefaultSound, "trioPlayDefaultSound") && bind(entries.stopDefaultSound, "trioStopDefaultSound"))
+        return entries;
+    qWarning().noquote() << "The sound module" << path << "cannot be loaded, so every sound is the default sound:"
+                         << module->errorString();
+    delete module;
+    return std::nullopt;
 }
 
 } // namespace
@@ -49,10 +51,17 @@ void setSoundModuleFolder(const QString& folder)
     moduleFolderOverride() = folder;
 }
 
+const SoundModule* soundModule()
+{
+    // Resolved once; a module that failed to load is not tried again at every sound.
+    static const std::optional<SoundModule> module = loadModule();
+    return module ? &*module : nullptr;
+}
+
 QObject* createSoundEffect(QObject* parent)
 {
-    const CreateEffect create = loadFactory();
-    return create ? create(parent) : nullptr;
+    const SoundModule* module = soundModule();
+    return module ? module->createEffect(parent) : nullptr;
 }
 
 } // namespace tk

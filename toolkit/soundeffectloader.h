@@ -1,7 +1,6 @@
 #pragma once
-// Makes the sound effect the sound player plays through. It lives in a module loaded at
-// the first sound (see soundeffectmodule.cpp), looked for in one fixed place relative to
-// the program file: never in the working directory, where the sounds lie.
+// The sound module (see soundeffectmodule.cpp): loaded once, from one fixed place
+// relative to the program file, never from the working directory, where the sounds lie.
 
 #include <QString>
 
@@ -9,9 +8,23 @@ class QObject;
 
 namespace tk {
 
-// The effect is a QObject with a `source` URL property and play() and stop() slots,
-// owned by parent. Returns nullptr when the module cannot be loaded; the first such
-// failure is reported on the log, with the reason.
+// The module's entry points.
+struct SoundModule {
+    // A sound effect: a QObject with a `source` URL property, a `status` property and
+    // play() and stop() slots, owned by parent. User-interface thread.
+    QObject* (*createEffect)(QObject* parent);
+    // What can be prepared ahead of the first sound. Any thread.
+    void (*prepare)();
+    // The desktop's default sound; false when it cannot be played. User-interface thread.
+    bool (*playDefaultSound)();
+    void (*stopDefaultSound)();
+};
+
+// Loads the module at the first call, from any thread (a second caller waits for the
+// first). nullptr when it cannot be loaded; that failure is reported once on the log.
+const SoundModule* soundModule();
+
+// A new sound effect from the module, or nullptr without the module.
 QObject* createSoundEffect(QObject* parent);
 
 // Where the module lies when it is not in its usual place beside the program (tests).

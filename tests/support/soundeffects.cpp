@@ -19,8 +19,10 @@ bool soundEffectHolds(const QString& path)
 {
     const QUrl source = QUrl::fromLocalFile(path);
     const QList<QObject*> effects = soundEffects();
-    return std::any_of(effects.begin(), effects.end(),
-                       [&](const QObject* effect) { return effect->property("source").toUrl() == source; });
+    // The player tells each loading of a file apart by a query on its URL.
+    return std::any_of(effects.begin(), effects.end(), [&](const QObject* effect) {
+        return effect->property("source").toUrl().adjusted(QUrl::RemoveQuery) == source;
+    });
 }
 
 } // namespace tk::test

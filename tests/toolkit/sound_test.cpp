@@ -6,8 +6,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +88,120 @@ TEST_F(RealPlayer, neverFailsAndCreatesTheEffectOnlyForAPlayableSound)
     EXPECT_EQ(effects(), 1);
     EXPECT_TRUE(tk::test::soundEffectHolds(QDir(folder.path()).filePath("ok.wav")));
     QCoreApplication::processEvents();
+}
+
+} // namespace
+
+namespace {
+
+// Runs the event loop until the condition holds or two seconds have passed.
+bool eventually(const std::function<bool()>& condition)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition() && waited.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return condition();
+}
+
+// A program's sounds, named before its first paint. Without an audio device (as here)
+// an effect that was started reports itself playing until it is stopped.
+class Preloaded : public RealPlayer {
+protected:
+    tk::SoundPlayer& player = tk::SoundPlayer::instance();
+
+    void SetUp() override
+    {
+        RealPlayer::SetUp();
+        writeFile("cow.wav", tk::test::makeWav({.frames = 400}));
+        ASSERT_EQ(tk::setSoundSink(nullptr), nullptr);
+        tk::preloadSounds({"ok.wav", "cow.wav", "cut.wav", "missing.wav"});
+        QWidget window;
+        window.show();
+        ASSERT_TRUE(eventually([&] { return player.preloading(); })) << "loading starts after the first paint";
+        ASSERT_TRUE(eventually([&] { return !player.preloading(); }));
+    }
+    QObject* ready(const char* name) { return player.readyEffect(tk::SoundPlayer::resolve(name)); }
+    static bool playing(QObject* effect) { return effect && effect->property("playing").toBool(); }
+};
+
+TEST_F(Preloaded, holdsOneReadyEffectForEachPlayableFileBeforeTheFirstSound)
+{
+    EXPECT_NE(ready("ok.wav"), nullptr);
+    EXPECT_NE(ready("cow.wav"), nullptr);
+    EXPECT_NE(ready("ok.wav"), ready("cow.wav"));
+    EXPECT_EQ(ready("cut.wav"), nullptr);
+    EXPECT_EQ(ready("missing.wav"), nullptr);
+}
+
+TEST_F(Preloaded, aNewSoundCutsOffTheOneStillPlayingAndPlaysFromItsReadyEffect)
+{
+    QObject* ok = ready("ok.wav");
+    QObject* cow = ready("cow.wav");
+    tk::PlaySound("ok.wav");
+    EXPECT_TRUE(playing(ok));
+    tk::PlaySound("cow.wav");
+    EXPECT_FALSE(playing(ok));
+    EXPECT_TRUE(playing(cow));
+    EXPECT_EQ(ready("cow.wav"), cow) << "a switch loads nothing anew";
+    tk::PlaySound("missing.wav");
+    EXPECT_FALSE(playing(cow)) << "the default sound cuts it off too";
+}
+
+TEST_F(Preloaded, checksEachFileAtPlayTimeAndNeverPlaysAStaleOne)
+{
+    QObject* before = ready("ok.wav");
+    tk::PlaySound("ok.wav");
+    EXPECT_EQ(ready("ok.wav"), before) << "an unchanged file keeps its effect";
+
+    // Rewritten with other samples since it was loaded: loaded anew, from a new URL.
+    const QUrl oldSource = before->property("source").toUrl();
+    writeFile("ok.wav", tk::test::makeWav({.rate = 11025, .frames = 300}));
+    tk::PlaySound("ok.wav");
+    QObject* after = ready("ok.wav");
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after->property("source").toUrl(), oldSource);
+    EXPECT_TRUE(playing(after));
+    EXPECT_TRUE(tk::test::soundEffectHolds(QDir(folder.path()).filePath("ok.wav")));
+
+    // Spoilt after loading: the default sound, not what was loaded.
+    QObject* cow = ready("cow.wav");
+    writeFile("cow.wav", {'n', 'o', 'p', 'e'});
+    tk::PlaySound("cow.wav");
+    EXPECT_FALSE(playing(cow));
+    EXPECT_FALSE(playing(ready("cow.wav")));
+
+    // Gone, and back as a playable file that was not there at loading.
+    QFile::remove("ok.wav");
+    tk::PlaySound("ok.wav");
+    EXPECT_FALSE(playing(ready("ok.wav")));
+    writeFile("cut.wav", tk::test::makeWav());
+    tk::PlaySound("cut.wav");
+    EXPECT_TRUE(playing(ready("cut.wav")));
+}
+
+TEST(SoundPreload, aSoundAskedForWhileLoadingPlaysOnceLoadedAndOnlyTheLatest)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    writeFile("first.wav", tk::test::makeWav());
+    writeFile("second.wav", tk::test::makeWav({.frames = 200}));
+    ASSERT_EQ(tk::setSoundSink(nullptr), nullptr);
+    tk::SoundPlayer& player = tk::SoundPlayer::instance();
+    player.preload({"first.wav", "second.wav"});
+    ASSERT_TRUE(player.preloading());
+    tk::PlaySound("first.wav");
+    tk::PlaySound("second.wav");
+    EXPECT_TRUE(eventually([&] { return !player.preloading(); }));
+    const auto effect = [&](const char* name) { return player.readyEffect(tk::SoundPlayer::resolve(name)); };
+    ASSERT_NE(effect("second.wav"), nullptr);
+    EXPECT_TRUE(effect("second.wav")->property("playing").toBool());
+    EXPECT_FALSE(effect("first.wav")->property("playing").toBool());
+    QDir::setCurrent(previous);
 }
 
 } // namespace
