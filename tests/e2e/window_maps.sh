@@ -24,17 +24,7 @@ echo "window '$title': client ${w}x${h}, with its frame ${ow}x${oh} at $x,$y" \
 if [ "$sizing" = outer ]; then
     w=$ow h=$oh
 fi
-[ "$w" -eq "$width" ] || { echo "FAIL: width $w, expected $width"; exit 1; }
-if [ -n "$menu" ]; then
-    bar=$((h - height))
-    # The client area is exactly HEIGHT; the menu bar above it is a line of text high.
-    if [ "$bar" -lt 15 ] || [ "$bar" -gt 40 ]; then
-        echo "FAIL: height $h leaves $bar pixels for the menu bar over a client height of $height"
-        exit 1
-    fi
-else
-    [ "$h" -eq "$height" ] || { echo "FAIL: height $h, expected $height"; exit 1; }
-fi
+e2e_check_size "$w" "$h" "$width" "$height" "$menu"
 if [ "$x" -ne "$left" ] || [ "$y" -ne "$top" ]; then
     echo "FAIL: the window lies at $x,$y, expected $left,$top"
     exit 1

@@ -237,13 +237,21 @@ e2e_colour_count() {
 # The height of the window's menu bar, read from its pixels: the bar ends with a dark
 # line right above the client area. Scans a column at the right, clear of the menu titles.
 e2e_menu_bar_height() {
-    local id=$1 file="$e2e_work/menu.png" w h line
-    e2e_window_shot "$id" "$file"
-    read -r w h < <(e2e_window_size "$id")
-    line=$(convert "$file" -crop "1x60+$((w - 4))+0" +repage -colorspace gray -depth 8 txt:- |
+    local id=$1 w
+    e2e_window_shot "$id" "$e2e_work/window.png"
+    read -r w _ < <(e2e_window_size "$id")
+    e2e_menu_bar_height_at "$e2e_work/window.png" 0 0 "$w"
+}
+
+# The same, read from a picture (a screenshot) in which the window's top-left corner
+# lies at X,Y and which shows it WIDTH wide.
+#   e2e_menu_bar_height_at FILE X Y WIDTH
+e2e_menu_bar_height_at() {
+    local file=$1 x=$2 y=$3 w=$4 line
+    line=$(convert "$file" -crop "1x60+$((x + w - 4))+$y" +repage -colorspace gray -depth 8 txt:- |
         awk -F'[,:]' 'NR > 1 { split($0, p, "gray\\("); if (p[2] + 0 < 192) { print $2; exit } }')
     if [ -z "$line" ]; then
-        echo "FAIL: no menu bar found at the top of window $id" >&2
+        echo "FAIL: no menu bar found at the top of the window at $x,$y" >&2
         return 1
     fi
     echo $((line + 1))
@@ -268,4 +276,22 @@ e2e_outer_geometry() {
 # Prints the values of the window's property NAME as xprop gives them, one a line.
 e2e_window_property() {
     xprop -id "$1" "$2" 2>/dev/null | sed -n 's/.*= //p' | tr -d ',' | tr ' ' '\n' | grep -v '^$' || true
+}
+
+# Fails unless a window of W by H pixels is WIDTH by HEIGHT, or, with MENU, WIDTH wide and
+# taller than HEIGHT (its client area) by a menu bar a line of text high.
+#   e2e_check_size W H WIDTH HEIGHT [MENU]
+e2e_check_size() {
+    local w=$1 h=$2 width=$3 height=$4 menu=${5:-} bar
+    [ "$w" -eq "$width" ] || { echo "FAIL: width $w, expected $width"; return 1; }
+    if [ -n "$menu" ]; then
+        bar=$((h - height))
+        if [ "$bar" -lt 15 ] || [ "$bar" -gt 40 ]; then
+            echo "FAIL: height $h leaves $bar pixels for the menu bar over a client height of $height"
+            return 1
+        fi
+    elif [ "$h" -ne "$height" ]; then
+        echo "FAIL: height $h, expected $height"
+        return 1
+    fi
 }
