@@ -43,7 +43,9 @@ case "$boxes" in
     all) (( min_max_functions == 0x18 && min_max_boxes == 0x60 )) ;;
 esac || { echo "FAIL: the window does not ask for the boxes '$boxes'"; exit 1; }
 
-# What the window manager grants, where there is one.
+# What the window manager grants, where there is one. Openbox keeps minimising open to
+# every window whatever its hints ask (and draws the boxes it ignores the hints about),
+# so minimise is not looked for where only a close box is asked for.
 if e2e_wm_running; then
     allowed=$(e2e_window_property "$id" _NET_WM_ALLOWED_ACTIONS | xargs)
     echo "_NET_WM_ALLOWED_ACTIONS: $allowed"
