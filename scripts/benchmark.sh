@@ -122,6 +122,11 @@ click_table() {
     program=$(sound_scratch "$build/bin/Barnyx/Barnyx" horse cow applause kongas)
     mkdir -p "$out"
     : >"$out/first"; : >"$out/later"; : >"$out/switch"
+    # A null sink that no client asks for low latency renders up to 2 s ahead at a time,
+    # which no sound card does: a recorder in 10 ms blocks, as the tests have, keeps it
+    # near a card's latency for the probe's own short reads.
+    parec -d "$pulse_sink.monitor" --latency-msec=10 >/dev/null 2>&1 &
+    e2e_pids+=($!)
     for ((i = 0; i < runs; i++)); do
         e2e_open_main "$program" "Barnyx..." 283 >/dev/null
         sleep 1
