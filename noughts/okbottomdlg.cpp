@@ -42,9 +42,3 @@ void TOKBottomDlg::OKBtnClick()
     setModalResult(tk::mrOk);
 }
 
-// OK is the default button: Enter presses it wherever the focus is.
-void TOKBottomDlg::FormKeyDown(int key, Qt::KeyboardModifiers)
-{
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        OKBtn->click();
-}

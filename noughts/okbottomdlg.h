@@ -9,9 +9,6 @@ class TOKBottomDlg : public tk::Form, private Ui::TOKBottomDlg {
 public:
     explicit TOKBottomDlg(QWidget* parent = nullptr);
 
-protected:
-    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
-
 private:
     void OKBtnClick();
 };

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QVariant>
 
@@ -165,8 +166,35 @@ void Form::closeEvent(QCloseEvent* event)
     emit closed();
 }
 
+// As on the classic desktop, Enter presses the push button that holds the focus, or
+// else the form's default button. Buttons that never take the focus (oval and speed
+// buttons) are not pressed this way.
+bool Form::pressButtonForEnter()
+{
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (!button || !button->isEnabled() || !button->isVisible()) {
+        button = nullptr;
+        for (QPushButton* candidate : findChildren<QPushButton*>()) {
+            if (candidate->isDefault() && candidate->isEnabled() && candidate->isVisible()
+                && candidate->window() == this) {
+                button = candidate;
+                break;
+            }
+        }
+    }
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
 void Form::keyPressEvent(QKeyEvent* event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) && pressButtonForEnter()) {
+        event->accept();
+        return;
+    }
     guarded([&] { FormKeyDown(event->key(), event->modifiers()); });
     // As on the classic desktop, Alt with a key is a command, not a typed character.
     const bool altCommand = (event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier);

@@ -71,6 +71,7 @@ protected:
 private:
     friend class Application;
 
+    bool pressButtonForEnter();
     int menuHeight(int width) const;
     void resizeToClient(int width, int height);
     void runActivate();

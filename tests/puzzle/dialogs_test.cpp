@@ -23,19 +23,42 @@ INSTANTIATE_TEST_SUITE_P(Answers, Confirmation,
                          ::testing::Values(std::pair{Answer::Ok, 1}, std::pair{Answer::Cancel, 2},
                                            std::pair{Answer::CloseBox, 2}));
 
-TEST_F(TiloraWindows, EnterAndEscapeDoNotAnswerTheQuestion)
+// The oval buttons take no focus and none is a default button: Enter, keypad Enter and
+// Esc leave every dialog up, unanswered, until its OK is clicked.
+struct KeyedDialog {
+    const char* name;
+    tk::Form* (*dialog)();
+};
+
+void PrintTo(const KeyedDialog& d, std::ostream* os)
 {
-    tk::test::whenModal([](QWidget*) {
+    *os << d.name;
+}
+
+class KeysInDialog : public TiloraWindows, public ::testing::WithParamInterface<KeyedDialog> {};
+
+TEST_P(KeysInDialog, EnterAndEscapeDoNothing)
+{
+    tk::Form* dialog = GetParam().dialog();
+    tk::test::whenModal([dialog](QWidget*) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : OKBottomDlg, key);
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
+            QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
             QApplication::processEvents();
         }
-        EXPECT_TRUE(OKBottomDlg->isVisible());
-        EXPECT_EQ(OKBottomDlg->ModalResult(), 0);
-        click(control<QAbstractButton>(OKBottomDlg, "OvalButton1"));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->ModalResult(), 0);
+        click(control<QAbstractButton>(dialog, "OvalButton1"));
     });
-    EXPECT_EQ(OKBottomDlg->ShowModal(), 1);
+    EXPECT_NE(dialog->ShowModal(), 0);
+    EXPECT_FALSE(dialog->isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, KeysInDialog,
+                         ::testing::Values(KeyedDialog{"Confirmation", []() -> tk::Form* { return OKBottomDlg; }},
+                                           KeyedDialog{"Winner", []() -> tk::Form* { return Ganador; }},
+                                           KeyedDialog{"Credits", []() -> tk::Form* { return OKRightDlg; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using Credits = TiloraWindows;
 

@@ -4,11 +4,17 @@
 #include "toolkit/application.h"
 #include "toolkit/guard.h"
 
+#include "toolkit/ovalbutton.h"
+#include "toolkit/speedbutton.h"
+
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -253,6 +259,88 @@ TEST_F(FormTest, fontHeightAndFontColorApplyToTheFormAndItsControls)
     EXPECT_EQ(big->palette().color(QPalette::ButtonText), QColor(0, 0, 0x80));
     EXPECT_EQ(pointed->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(pointed->toolTip(), "two\nlines");
+}
+
+// Which control holds the focus when Enter goes down, and which button it presses.
+struct EnterCase {
+    const char* name;
+    const char* focus;    // a control's name
+    const char* pressed;  // nullptr: no button; the form's key hook sees Enter instead
+    bool defaultEnabled = true;
+};
+
+class EnterKey : public testing::TestWithParam<EnterCase> {
+protected:
+    tk::Application app;
+};
+
+TEST_P(EnterKey, pressesTheFocusedPushButtonOrElseTheDefaultOne)
+{
+    ProbeForm form;
+    auto* central = new QWidget;
+    form.setCentralWidget(central);
+    auto add = [central](QWidget* control, const char* name, int left) {
+        control->setParent(central);
+        control->setObjectName(name);
+        control->setGeometry(left, 10, 60, 24);
+        return control;
+    };
+    auto* plain = static_cast<QPushButton*>(add(new QPushButton("Plain"), "plain", 0));
+    auto* byDefault = static_cast<QPushButton*>(add(new QPushButton("Default"), "default", 70));
+    byDefault->setDefault(true);
+    byDefault->setEnabled(GetParam().defaultEnabled);
+    add(new QLineEdit, "edit", 140);
+    auto* oval = static_cast<QAbstractButton*>(add(new tk::OvalButton, "oval", 210));
+    auto* speed = static_cast<QAbstractButton*>(add(new tk::SpeedButton, "speed", 280));
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "keypad Enter");
+        QWidget* focus = form.findChild<QWidget*>(GetParam().focus);
+        focus->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focus);
+        std::map<QString, int> clicks;
+        for (QAbstractButton* button : {static_cast<QAbstractButton*>(plain), static_cast<QAbstractButton*>(byDefault), oval, speed})
+            QObject::connect(button, &QAbstractButton::clicked, &form, [&clicks, button] { ++clicks[button->objectName()]; });
+        form.keysDown.clear();
+
+        QTest::keyClick(focus, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+        const std::map<QString, int> expected =
+            GetParam().pressed ? std::map<QString, int>{{GetParam().pressed, 1}} : std::map<QString, int>{};
+        EXPECT_EQ(clicks, expected);
+        EXPECT_EQ(form.keysDown, GetParam().pressed ? std::vector<int>{} : std::vector<int>{key});
+        for (QAbstractButton* button : {static_cast<QAbstractButton*>(plain), static_cast<QAbstractButton*>(byDefault), oval, speed})
+            QObject::disconnect(button, &QAbstractButton::clicked, &form, nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, EnterKey,
+    testing::Values(EnterCase{"FocusedPlainButton", "plain", "plain"},
+                    EnterCase{"FocusedDefaultButton", "default", "default"},
+                    EnterCase{"DefaultButtonWhenAnEditHasTheFocus", "edit", "default"},
+                    EnterCase{"NothingWhenTheDefaultButtonIsDisabled", "edit", nullptr, false}),
+    [](const testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
+
+TEST_F(FormTest, ovalAndSpeedButtonsNeverTakeTheFocusSoEnterLeavesThem)
+{
+    ProbeForm form;
+    auto* central = new QWidget;
+    form.setCentralWidget(central);
+    auto* oval = new tk::OvalButton(central);
+    auto* speed = new tk::SpeedButton(central);
+    form.show();
+    QSignalSpy ovalClicks(oval, &QAbstractButton::clicked);
+    QSignalSpy speedClicks(speed, &QAbstractButton::clicked);
+    oval->setFocus();
+    speed->setFocus();
+    QTest::keyClick(&form, Qt::Key_Return);
+    QTest::keyClick(&form, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(ovalClicks.count() + speedClicks.count(), 0);
+    EXPECT_EQ(form.keysDown, (std::vector<int>{Qt::Key_Return, Qt::Key_Enter}));
 }
 
 } // namespace
