@@ -74,7 +74,7 @@ void SoundPlayer::preload(const QStringList& fileNames)
         loader->deleteLater();
         finishPreload(*checked);
     });
-    loader->start(QThread::LowPriority);
+    loader->start();
 }
 
 void SoundPlayer::finishPreload(const std::vector<Checked>& files)
