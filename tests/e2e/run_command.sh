@@ -13,7 +13,7 @@ e2e_start_x
 log="$e2e_work/run.log"
 (cd "$top" && exec scripts/run.sh "$program") >"$log" 2>&1 &
 run=$!
-e2e_pids+=($run)
+e2e_pids+=("$run")
 
 # run.sh ends by replacing itself with the program; until then it sets up and builds,
 # which takes as long as build/ is out of date.

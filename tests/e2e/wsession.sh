@@ -25,8 +25,7 @@ wl_start() {
             ;;
         *) echo "FAIL: weston has no backend '$backend' here" >&2; exit 1 ;;
     esac
-    mkdir -p -m 0700 "$e2e_work/runtime"
-    export XDG_RUNTIME_DIR="$e2e_work/runtime"
+    e2e_use_runtime_dir
     export WAYLAND_DISPLAY=wayland-e2e
     weston "${options[@]}" --width=1280 --height=1024 --socket="$WAYLAND_DISPLAY" --debug \
         --no-config --idle-time=0 >"$e2e_work/weston.log" 2>&1 &
@@ -72,22 +71,28 @@ wl_view() {
 
 # Waits for the top-level window with this title; prints its view as wl_view does.
 wl_wait_view() {
-    local title=$1 view=""
-    wl_has_view() { view=$(wl_view "$title") && [ -n "$view" ]; }
-    if ! e2e_until wl_has_view; then
+    local title=$1
+    if ! e2e_until wl_has_view "$title"; then
         echo "FAIL: weston shows no window titled '$title'" >&2
         wl_scene | grep 'View' >&2
         return 1
     fi
-    echo "$view"
+    wl_view "$title"
+}
+
+wl_has_view() {
+    [ -n "$(wl_view "$1")" ]
 }
 
 # Waits until weston shows no window with this title.
 wl_wait_gone() {
-    wl_no_view() { [ -z "$(wl_view "$1")" ]; }
     e2e_until wl_no_view "$1" && return 0
     echo "FAIL: the window titled '$1' is still shown" >&2
     return 1
+}
+
+wl_no_view() {
+    ! wl_has_view "$1"
 }
 
 # Prints the layer position of the desktop shell's panel.
@@ -97,7 +102,8 @@ wl_panel_layer() {
 
 # Fails, showing what it printed, when a program printed anything: a warning of Qt's.
 wl_check_quiet() {
-    local log="$e2e_work/$(basename "$1").log"
+    local log
+    log="$e2e_work/$(basename "$1").log"
     if [ -s "$log" ]; then
         echo "FAIL: $(basename "$1") printed:"
         cat "$log"

@@ -38,14 +38,20 @@ e2e_start_x() {
     rm -f "$fifo"
     export DISPLAY=":$number"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    # A session's private runtime folder, as a login gives one; Qt warns without it.
-    mkdir -p -m 0700 "$e2e_work/runtime"
-    export XDG_RUNTIME_DIR="$e2e_work/runtime"
+    e2e_use_runtime_dir
     case "${E2E_DESKTOP:-bare}" in
         bare) ;;
         openbox) e2e_start_openbox "${E2E_PANEL_HEIGHT:-40}" ;;
         *) echo "FAIL: E2E_DESKTOP is '$E2E_DESKTOP'; it may be bare or openbox" >&2; exit 1 ;;
     esac
+}
+
+# Exports XDG_RUNTIME_DIR: the session's private runtime folder, as a login gives one
+# (Qt warns without it, and a Wayland compositor puts its socket there).
+e2e_use_runtime_dir() {
+    mkdir -p "$e2e_work/runtime"
+    chmod 0700 "$e2e_work/runtime"
+    export XDG_RUNTIME_DIR="$e2e_work/runtime"
 }
 
 # Starts the panel and openbox, and waits until openbox leaves the panel out of the work
