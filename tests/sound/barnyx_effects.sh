@@ -17,10 +17,11 @@ sound_after kongas barnyx_click_go
 sound_after horse barnyx_click_square 1 1
 sound_after cow barnyx_click_square 2 1
 
+horse_mark=$(sound_mark)
 sound_after horse barnyx_click_square 1 2
 mark=$(sound_mark)
 barnyx_click_square 2 2
-sound_expect_cut_off horse cow "$mark"
+sound_expect_cut_off horse "$horse_mark" cow "$mark"
 
 sound_after horse barnyx_click_square 1 3
 barnyx_wait_winner

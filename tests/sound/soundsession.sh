@@ -168,16 +168,20 @@ sound_after() {
     sound_heard "$name" "$mark"
 }
 
-# Waits for NEW to start at SINCE or later, then checks that OLD, which started before it,
-# fell silent within 50 ms of NEW's onset: a new sound cuts off one still playing.
-#   sound_expect_cut_off OLD NEW SINCE
+# Waits for NEW to start at NEW_SINCE or later, then checks that OLD, started at OLD_SINCE
+# or later, was still due to sound then and fell silent within 50 ms of NEW's onset: a new
+# sound cuts off one still playing.
+#   sound_expect_cut_off OLD OLD_SINCE NEW NEW_SINCE
 sound_expect_cut_off() {
     $sound_listening || return 0
-    local old=$1 new=$2 since=$3 onset old_start old_end
-    onset=$(sound_wait_onset "$new" "$since") || return 1
+    local old=$1 old_since=$2 new=$3 new_since=$4 onset old_start old_end
+    onset=$(sound_wait_onset "$new" "$new_since") || return 1
     e2e_until sound_reached $((onset + 200)) || { echo "FAIL: the recording stopped growing" >&2; return 1; }
+    # A glitch on a busy machine may break OLD into pieces: from the first piece after its
+    # event to the last before NEW.
     read -r old_start old_end < <(sound_scan |
-        awk -v n="$old" -v o="$onset" '$1 == n && $2 < o {s = $2; e = $3} END {print s + 0, e + 0}')
+        awk -v n="$old" -v s="$old_since" -v o="$onset" '$1 == n && $2 >= s && $2 < o {if (!f) f = $2; e = $3}
+                                                       END {print f + 0, e + 0}')
     if [ "$old_end" -eq 0 ]; then
         echo "FAIL: $old did not sound before $new" >&2
         sound_scan >&2
