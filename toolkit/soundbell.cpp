@@ -1,5 +1,7 @@
 #include "toolkit/soundbell.h"
 
+#include "toolkit/soundthemesettings.h"
+
 #include <QCoreApplication>
 #include <QtDebug>
 
@@ -62,6 +64,19 @@ void SoundBell::open()
     openLocked();
 }
 
+// The user's sound theme and event-sound switch, where the desktop keeps them; without,
+// libcanberra's defaults (the freedesktop theme, sounds on).
+bool SoundBell::followUserChoices(ca_context* context) const
+{
+    const std::optional<SoundThemeSettings> chosen = readSoundThemeSettings();
+    if (!chosen)
+        return true;
+    if (!chosen->themeName.empty()
+        && library_->changeProps(context, CA_PROP_CANBERRA_XDG_THEME_NAME, chosen->themeName.c_str(), nullptr) != CA_SUCCESS)
+        return false;
+    return library_->changeProps(context, CA_PROP_CANBERRA_ENABLE, chosen->eventSounds ? "1" : "0", nullptr) == CA_SUCCESS;
+}
+
 bool SoundBell::openLocked()
 {
     if (opened_)
@@ -78,7 +93,7 @@ bool SoundBell::openLocked()
     const QByteArray name = QCoreApplication::applicationName().toUtf8();
     if (library_->setDriver(context, "pulse") != CA_SUCCESS
         || library_->changeProps(context, CA_PROP_APPLICATION_NAME, name.constData(), nullptr) != CA_SUCCESS
-        || library_->open(context) != CA_SUCCESS) {
+        || !followUserChoices(context) || library_->open(context) != CA_SUCCESS) {
         library_->destroy(context);
         return false;
     }

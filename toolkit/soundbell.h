@@ -28,6 +28,7 @@ public:
 private:
     SoundBell() = default;
     bool openLocked();
+    bool followUserChoices(ca_context* context) const;
 
     std::mutex mutex_;
     bool opened_ = false;
