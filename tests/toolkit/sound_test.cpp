@@ -2,6 +2,7 @@
 #include "tests/support/soundeffects.h"
 #include "testwav.h"
 #include "toolkit/sound.h"
+#include "toolkit/soundeffectloader.h"
 #include "toolkit/soundplayer.h"
 
 #include <QApplication>
@@ -49,6 +50,9 @@ protected:
 
     void SetUp() override
     {
+        // No sound server, also on a desktop: nothing is heard, and a started effect
+        // reports itself playing until it is stopped.
+        qputenv("PULSE_SERVER", "unix:/nonexistent/native");
         ASSERT_TRUE(folder.isValid());
         QDir::setCurrent(folder.path());
         writeFile("ok.wav", tk::test::makeWav());
@@ -106,8 +110,7 @@ bool eventually(const std::function<bool()>& condition)
     return condition();
 }
 
-// A program's sounds, named before its first paint. Without an audio device (as here)
-// an effect that was started reports itself playing until it is stopped.
+// A program's sounds, named before its first paint.
 class Preloaded : public RealPlayer {
 protected:
     tk::SoundPlayer& player = tk::SoundPlayer::instance();
@@ -184,6 +187,7 @@ TEST_F(Preloaded, checksEachFileAtPlayTimeAndNeverPlaysAStaleOne)
 
 TEST(SoundPreload, aSoundAskedForWhileLoadingPlaysOnceLoadedAndOnlyTheLatest)
 {
+    qputenv("PULSE_SERVER", "unix:/nonexistent/native"); // a started effect then stays playing
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString previous = QDir::currentPath();
@@ -202,6 +206,23 @@ TEST(SoundPreload, aSoundAskedForWhileLoadingPlaysOnceLoadedAndOnlyTheLatest)
     EXPECT_TRUE(effect("second.wav")->property("playing").toBool());
     EXPECT_FALSE(effect("first.wav")->property("playing").toBool());
     QDir::setCurrent(previous);
+}
+
+} // namespace
+
+namespace {
+
+// With no sound server neither the theme's bell nor our tone can be played: the module
+// says so (the player then rings the X bell) rather than waiting for a server.
+TEST(DefaultSound, withNoSoundServerTheModuleReportsThatNothingCouldBePlayed)
+{
+    qputenv("PULSE_SERVER", "unix:/nonexistent/native");
+    const tk::SoundModule* module = tk::soundModule();
+    ASSERT_NE(module, nullptr);
+    module->prepare();
+    EXPECT_FALSE(module->playDefaultSound());
+    EXPECT_FALSE(module->playDefaultSound()) << "and again, without trying the server anew";
+    module->stopDefaultSound();
 }
 
 } // namespace
