@@ -7,13 +7,17 @@
 #   x11       its X11 backend in a window filling a private Xvfb screen: a seat with a
 #             pointer and a keyboard that xdotool drives, and the output's pixels to read.
 # Builds on xsession.sh: its scratch folder, clean-up, waits and pixel helpers.
-# Needs: weston, weston-debug, qt6-wayland (installed by scripts/setup.sh).
+# Needs: weston, weston-debug, qt6-wayland, pulseaudio (installed by scripts/setup.sh).
 
 # shellcheck source-path=SCRIPTDIR source=xsession.sh
 . "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+# shellcheck source-path=SCRIPTDIR source=../sound/pulsesession.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../sound/pulsesession.sh"
 
 # Starts weston on a 1280x1024 output, with its desktop shell (and so its panel along the
-# top), and exports WAYLAND_DISPLAY and a private XDG_RUNTIME_DIR for its clients.
+# top), and exports WAYLAND_DISPLAY and a private XDG_RUNTIME_DIR for its clients. A
+# private sound server runs beside it, as in a desktop session, so that what the programs
+# print is theirs and not the sound system's complaint that there is none.
 #   wl_start (headless|x11)
 wl_start() {
     local backend=$1 options=()
@@ -26,6 +30,8 @@ wl_start() {
         *) echo "FAIL: weston has no backend '$backend' here" >&2; exit 1 ;;
     esac
     e2e_use_runtime_dir
+    pulse_start "$e2e_work/pulse" || exit 1
+    e2e_pids+=("$(cat "$e2e_work/pulse/pid")")
     export WAYLAND_DISPLAY=wayland-e2e
     weston "${options[@]}" --width=1280 --height=1024 --socket="$WAYLAND_DISPLAY" --debug \
         --no-config --idle-time=0 >"$e2e_work/weston.log" 2>&1 &
