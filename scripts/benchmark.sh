@@ -119,6 +119,8 @@ median_found() {
 # (O, whose cow.wav cuts off the horse).
 click_table() {
     local program out="$e2e_work/clicks" i
+    # Tones of 1 s: each has ended by the next later click, 1.5 s on.
+    sound_tone_ms=1000
     program=$(sound_scratch "$build/bin/Barnyx/Barnyx" horse cow applause kongas)
     mkdir -p "$out"
     : >"$out/first"; : >"$out/later"; : >"$out/switch"

@@ -17,8 +17,9 @@
 # The pitch of each sound's stand-in, in Hz: multiples of 100, two apart at least, so that
 # in 10 ms blocks each is told from the others.
 declare -A sound_hz=([left]=400 [horse]=600 [ok]=800 [cow]=1000 [uhoh]=1200 [kongas]=1400 [applause]=1600)
-# Long enough that a new sound falls into one still playing.
-sound_tone_ms=1000
+# Long enough that a new sound falls into one still playing, even when the test's click
+# and the program both take their time (a sanitizer build on a busy machine).
+sound_tone_ms=3000
 
 sound_dir="$e2e_work/sounds"
 sound_recording="$e2e_work/recording.raw"
