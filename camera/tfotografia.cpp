@@ -1,7 +1,5 @@
 #include "camera/tfotografia.h"
 
-#include <QScreen>
-
 #include "toolkit/guard.h"
 #include "toolkit/imagefile.h"
 
@@ -21,15 +19,8 @@ TFotografia::TFotografia()
 
 void TFotografia::FormCreate()
 {
-    // A borderless form is made fixed in size; the maximised picture must be free to
-    // grow. Without a title bar the user still cannot resize it.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // Where no window manager acts on the maximised state (a bare X server), the
-    // window still covers the screen.
-    if (const QScreen* where = screen())
-        setGeometry(where->availableGeometry());
-    setWindowState(windowState() | Qt::WindowMaximized);
+    // Borderless and maximised, the picture covers the whole screen, panels included.
+    Maximize();
 }
 
 void TFotografia::FormActivate()

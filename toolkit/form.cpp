@@ -60,8 +60,13 @@ void Form::setupForm()
     const int clientHeight = intProperty(this, "clientHeight", 0);
     if (clientWidth > 0 && clientHeight > 0)
         resizeToClient(clientWidth, clientHeight);
-    else if (outerWidth > 0 && outerHeight > 0)
+    else if (outerWidth > 0 && outerHeight > 0) {
+        // Until the window manager has framed the window, the frame is not known: the
+        // window takes the whole size for now and gives the frame its share once mapped.
         resize(outerWidth, outerHeight);
+        outerSize_ = QSize(outerWidth, outerHeight);
+        outerSizePending_ = true;
+    }
 
     const QVariant left = property("left");
     const QVariant top = property("top");
@@ -110,6 +115,40 @@ int Form::ClientHeight() const
 void Form::setClientHeight(int height)
 {
     resizeToClient(width(), height);
+}
+
+void Form::fitOuterSize()
+{
+    if (!outerSizePending_ || !isVisible())
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0)
+        return;
+    outerSizePending_ = false;
+    resize(outerSize_ - frame);
+}
+
+void Form::Maximize()
+{
+    maximized_ = true;
+    // A form of fixed size must be free to grow to the screen; without a title bar the
+    // user still cannot resize it.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    applyMaximized();
+}
+
+void Form::applyMaximized()
+{
+    const bool borderless = windowFlags().testFlag(Qt::FramelessWindowHint);
+    const Qt::WindowState state = borderless ? Qt::WindowFullScreen : Qt::WindowMaximized;
+    if (windowState().testFlag(state))
+        return;
+    // Where no window manager acts on the state (a bare X server), the window still
+    // covers its area.
+    if (const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen())
+        setGeometry(borderless ? where->geometry() : where->availableGeometry());
+    setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) | state);
 }
 
 void Form::setModalResult(int result)
@@ -204,8 +243,27 @@ void Form::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+void Form::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    fitOuterSize();
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    fitOuterSize();
+}
+
 void Form::showEvent(QShowEvent* event)
 {
+    // The window manager may have let go of the state while the form was hidden.
+    if (maximized_ && !event->spontaneous())
+        applyMaximized();
+    // Where the frame is known as soon as the window is shown, no move or resize may
+    // follow to tell of it.
+    if (outerSizePending_)
+        QMetaObject::invokeMethod(this, &Form::fitOuterSize, Qt::QueuedConnection);
     if (centered_ && !event->spontaneous()) {
         if (const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen()) {
             QRect place = frameGeometry();

@@ -38,6 +38,11 @@ public:
     // The window grows or shrinks to the new client height; its width stays.
     void setClientHeight(int height);
 
+    // Maximises the form, at every showing. A form without a border then covers the
+    // whole screen, panels and task bar included (the full-screen state); a framed one
+    // fills the work area the panels leave.
+    void Maximize();
+
     int Tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
@@ -66,12 +71,18 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     friend class Application;
 
     bool pressButtonForEnter();
+    // A form that names its outer size (outerWidth, outerHeight) gives the window
+    // manager's frame its share of it, once, when the frame is first known.
+    void fitOuterSize();
+    void applyMaximized();
     int menuHeight(int width) const;
     void resizeToClient(int width, int height);
     void runActivate();
@@ -82,6 +93,9 @@ private:
     bool fixedSize_ = false;
     bool activating_ = false;
     bool settingUp_ = true;
+    QSize outerSize_;
+    bool outerSizePending_ = false;
+    bool maximized_ = false;
     QEventLoop* loop_ = nullptr;
 };
 

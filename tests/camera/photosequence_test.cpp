@@ -149,21 +149,26 @@ TEST_F(PhotoSequence, ClosingTheShutterDialogDuringThePassStillShowsThePhoto)
     EXPECT_TRUE(Form1->isVisible());
 }
 
-// The picture window: maximised, the chimpanzee decoded at its first showing and
-// stretched over it.
-TEST_F(PhotoSequence, PictureFillsTheScreen)
+// The picture window: full screen, panels included, at every showing, the chimpanzee
+// decoded at its first showing and stretched over it.
+TEST_F(PhotoSequence, PictureFillsTheWholeScreenAtEveryShowing)
 {
     auto* picture = control<tk::Picture>(Fotografia, "Image1");
     EXPECT_TRUE(picture->picture().isNull()) << "decoded before it was needed";
-    EXPECT_TRUE(Fotografia->windowState() & Qt::WindowMaximized);
-    whenShowing(Fotografia, [&] {
-        EXPECT_EQ(picture->picture().size(), QSize(363, 355));
-        EXPECT_TRUE(picture->stretch());
-        EXPECT_EQ(Fotografia->geometry(), Fotografia->screen()->availableGeometry());
-        EXPECT_EQ(picture->geometry(), Fotografia->rect());
-        Fotografia->Close();
-    });
-    EXPECT_EQ(Fotografia->ShowModal(), 2);
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        whenShowing(Fotografia, [&] {
+            EXPECT_TRUE(Fotografia->windowState() & Qt::WindowFullScreen);
+            EXPECT_EQ(picture->picture().size(), QSize(363, 355));
+            EXPECT_TRUE(picture->stretch());
+            EXPECT_EQ(Fotografia->geometry(), Fotografia->screen()->geometry());
+            EXPECT_EQ(picture->geometry(), Fotografia->rect());
+            Fotografia->Close();
+        });
+        EXPECT_EQ(Fotografia->ShowModal(), 2);
+        // A window manager may drop the state of a window it no longer shows.
+        Fotografia->setWindowState(Qt::WindowNoState);
+    }
 }
 
 struct KeyCase {

@@ -236,8 +236,8 @@ TEST_F(Controls, panelsKeepAlignedControlsOnTheirEdgesInsideTheBevels)
     rest->setBevelInner("raised");
     auto* picture = new tk::Picture(rest);
     picture->setProperty("align", "client");
-    form.setProperty("outerWidth", 546);
-    form.setProperty("outerHeight", 400);
+    form.setProperty("clientWidth", 546);
+    form.setProperty("clientHeight", 400);
     form.setProperty("borderStyle", "sizeable");
     form.applyProperties();
     form.show();

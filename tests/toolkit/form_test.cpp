@@ -221,6 +221,86 @@ TEST_F(FormTest, isPlacedAtItsPositionOrCentredOnTheScreen)
     EXPECT_LE((centred.frameGeometry().center() - screenCentre).manhattanLength(), 2);
 }
 
+// The outer size names the window with its frame: the window manager's frame, known
+// once the window is mapped, takes its share once; later sizes are the user's.
+TEST_F(FormTest, outerSizeIncludesTheFrameOnceItIsKnown)
+{
+    ProbeForm form;
+    form.setProperty("outerWidth", 546);
+    form.setProperty("outerHeight", 410);
+    form.setProperty("borderStyle", "sizeable");
+    form.applyProperties();
+    EXPECT_EQ(form.size(), QSize(546, 410)) << "before it is framed, the window takes the whole size";
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(10);
+    ASSERT_NE(form.frameGeometry().size(), form.size()) << "this platform frames its windows";
+    EXPECT_EQ(form.frameGeometry().size(), QSize(546, 410));
+
+    form.resize(600, 500);
+    QTest::qWait(10);
+    EXPECT_EQ(form.size(), QSize(600, 500));
+    form.hide();
+    form.show();
+    QTest::qWait(10);
+    EXPECT_EQ(form.size(), QSize(600, 500)) << "a later showing keeps the size the user gave";
+}
+
+TEST_F(FormTest, outerSizeOfAWindowWithoutAFrameIsItsSize)
+{
+    ProbeForm form;
+    form.setProperty("outerWidth", 536);
+    form.setProperty("outerHeight", 348);
+    form.setProperty("borderStyle", "none");
+    form.applyProperties();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(10);
+    EXPECT_EQ(form.size(), QSize(536, 348));
+    EXPECT_EQ(form.frameGeometry().size(), QSize(536, 348));
+}
+
+struct MaximizeCase {
+    const char* style;
+    Qt::WindowState state;
+};
+
+class Maximize : public testing::TestWithParam<MaximizeCase> {
+protected:
+    tk::Application app;
+};
+
+// Without a border a maximised form covers the whole screen, panels included; with one
+// it fills the work area. Either way at every showing, also when the window manager
+// dropped the state while the form was hidden.
+TEST_P(Maximize, holdsAtEveryShowing)
+{
+    ProbeForm form;
+    form.setProperty("clientWidth", 536);
+    form.setProperty("clientHeight", 348);
+    form.setProperty("borderStyle", GetParam().style);
+    form.applyProperties();
+    form.Maximize();
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QTest::qWait(10);
+        EXPECT_TRUE(form.windowState().testFlag(GetParam().state));
+        // Where a maximised window lies is the platform's to say; full screen is the screen.
+        if (GetParam().state == Qt::WindowFullScreen) {
+            EXPECT_EQ(form.frameGeometry(), form.screen()->geometry());
+        }
+        form.hide();
+        form.setWindowState(Qt::WindowNoState);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, Maximize,
+                         testing::Values(MaximizeCase{"none", Qt::WindowFullScreen},
+                                         MaximizeCase{"sizeable", Qt::WindowMaximized}),
+                         [](const testing::TestParamInfo<MaximizeCase>& info) { return info.param.style; });
+
 TEST_F(FormTest, keysReachKeyDownAndOnlyCharactersReachKeyPress)
 {
     ProbeForm form;
