@@ -3,8 +3,6 @@
 #include "noughts/barnyxresources.h"
 #include "toolkit/guard.h"
 
-#include <QFont>
-
 TOKBottomDlg* OKBottomDlg = nullptr;
 
 namespace {
@@ -29,11 +27,8 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent) : tk::Form(parent)
     setupUi(this);
     RxLabel1->setCaption(QString::fromLatin1(CreditsText));
     setupForm();
-    // The free stand-in for the dialog's font runs a little wider than the font the
-    // box was laid out for: set 2 % tighter, the widest line fits the label again.
-    QFont narrower = RxLabel1->font();
-    narrower.setLetterSpacing(QFont::PercentageSpacing, 98);
-    RxLabel1->setFont(narrower);
+    // In the stand-in for the dialog's font the widest line would be cut.
+    tk::tightenSpacing(RxLabel1, 2);
     tk::on(OKBtn, &QPushButton::clicked, this, &TOKBottomDlg::OKBtnClick);
 }
 

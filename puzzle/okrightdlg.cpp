@@ -21,6 +21,9 @@ TOKRightDlg::TOKRightDlg(QWidget* parent)
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->setCaption(QString::fromStdString(credits::LabelCaption(static_cast<int>(i) + 1)));
     setupForm();
+    // In the stand-in for the credits' font, "Escalonada Arriba- Abajo" would lose its
+    // last letter.
+    tk::tightenSpacing(RxLabel1, 2);
 
     Timer1.setInterval(StepIntervalMs);
     tk::on(&Timer1, &QTimer::timeout, this, &TOKRightDlg::Timer1Timer);

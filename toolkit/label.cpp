@@ -3,6 +3,7 @@
 #include "toolkit/form.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QPainter>
 
 namespace tk {
@@ -24,6 +25,13 @@ QStringList splitLines(const QString& text)
     }
     lines.append(line);
     return lines;
+}
+
+void tightenSpacing(Label* label, int percent)
+{
+    QFont tighter = label->font();
+    tighter.setLetterSpacing(QFont::PercentageSpacing, 100 - percent);
+    label->setFont(tighter);
 }
 
 Label::Label(QWidget* parent)

@@ -53,6 +53,11 @@ private:
     bool fitPending_ = false;
 };
 
+// The free fonts that stand in for the windows' fonts run a little wider than the fonts
+// the windows were laid out for. A label whose widest line the stand-in would cut is set
+// `percent` per cent tighter, letters and spaces alike, and fits its box again.
+void tightenSpacing(Label* label, int percent);
+
 // Splits at CR LF, a lone CR and a lone LF.
 QStringList splitLines(const QString& text);
 

@@ -2,6 +2,7 @@
 // message box answered from inside its loop, the score labels, Exit and the credits.
 #include "noughts/okbottomdlg.h"
 #include "noughts/tform1.h"
+#include "tests/support/labelfit.h"
 #include "tests/support/modal.h"
 #include "tests/support/recordingsoundsink.h"
 #include "toolkit/application.h"
@@ -381,6 +382,16 @@ TEST_F(BarnyxWindows, CreditsShowTheirTextAndTheSchool)
     auto* ok = control<QPushButton>(OKBottomDlg, "OKBtn");
     EXPECT_EQ(ok->text(), "OK");
     EXPECT_TRUE(ok->isDefault());
+}
+
+// Every line of every label shows whole in the program's fonts, the score lines with
+// three-digit counts included.
+TEST_F(BarnyxWindows, LabelsFitTheirText)
+{
+    Form1->ShowScore(Side::X, "X = 999");
+    Form1->ShowScore(Side::O, "O = 999");
+    for (tk::Form* window : std::initializer_list<tk::Form*>{Form1, OKBottomDlg})
+        EXPECT_EQ(tk::test::textThatDoesNotFit(window), std::vector<std::string>()) << window->objectName().toStdString();
 }
 
 } // namespace
