@@ -48,12 +48,12 @@ public:
     ToneListener(const char* source, double hz)
         : hz_(hz)
     {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(rate), 1};
+        const pa_sample_spec format{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(rate), 1};
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<std::uint32_t>(-1);
         attr.fragsize = blockSamples * sizeof(std::int16_t);
         int error = 0;
-        stream_ = pa_simple_new(nullptr, "clickprobe", PA_STREAM_RECORD, source, "click probe", &spec, nullptr, &attr,
+        stream_ = pa_simple_new(nullptr, "clickprobe", PA_STREAM_RECORD, source, "click probe", &format, nullptr, &attr,
                                 &error);
         if (stream_ == nullptr)
             throw std::runtime_error(std::string("cannot record the sound server: ") + pa_strerror(error));
