@@ -5,8 +5,8 @@
 #include "camera/tfoto.h"
 #include "camera/tfotografia.h"
 #include "camera/tprogreso.h"
-#include "toolkit/application.h"
-#include "toolkit/desktopicon.h"
+#include "toolkit/forms/application.h"
+#include "toolkit/forms/desktopicon.h"
 
 int main(int argc, char* argv[])
 {

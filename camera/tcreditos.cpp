@@ -1,6 +1,6 @@
 #include "camera/tcreditos.h"
 
-#include "toolkit/guard.h"
+#include "toolkit/forms/guard.h"
 
 TCreditos* Creditos = nullptr;
 

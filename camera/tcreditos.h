@@ -1,7 +1,7 @@
 // The credits dialog of the main window's menu.
 #pragma once
 
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 #include "ui_tcreditos.h"
 
 class TCreditos : public tk::Form, private Ui::TCreditos {

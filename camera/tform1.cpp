@@ -2,7 +2,7 @@
 
 #include "camera/tcreditos.h"
 #include "camera/tfoto.h"
-#include "toolkit/guard.h"
+#include "toolkit/forms/guard.h"
 
 TForm1* Form1 = nullptr;
 

@@ -2,7 +2,7 @@
 // Foto button that starts the photo sequence.
 #pragma once
 
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 #include "ui_tform1.h"
 
 class TForm1 : public tk::Form, private Ui::TForm1 {

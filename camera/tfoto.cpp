@@ -2,7 +2,7 @@
 
 #include "camera/tfotografia.h"
 #include "camera/tprogreso.h"
-#include "toolkit/guard.h"
+#include "toolkit/forms/guard.h"
 
 TFoto* Foto = nullptr;
 

@@ -2,7 +2,7 @@
 // animation on OK, then runs the progress window and the picture.
 #pragma once
 
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 #include "ui_tfoto.h"
 
 class TFoto : public tk::Form, private Ui::TFoto {

@@ -1,7 +1,7 @@
 #include "camera/tfotografia.h"
 
-#include "toolkit/guard.h"
-#include "toolkit/imagefile.h"
+#include "toolkit/forms/guard.h"
+#include "toolkit/media/imagefile.h"
 
 TFotografia* Fotografia = nullptr;
 

@@ -2,7 +2,7 @@
 // that types a character or a mouse release.
 #pragma once
 
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 #include "ui_tfotografia.h"
 
 class TFotografia : public tk::Form, private Ui::TFotografia {

@@ -1,6 +1,6 @@
 #include "camera/tprogreso.h"
 
-#include "toolkit/guard.h"
+#include "toolkit/forms/guard.h"
 
 TProgreso* Progreso = nullptr;
 

@@ -2,8 +2,8 @@
 // twenty seconds before its button lets the user see it.
 #pragma once
 
-#include "toolkit/form.h"
-#include "toolkit/timer.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/timer.h"
 #include "ui_tprogreso.h"
 
 class TProgreso : public tk::Form, private Ui::TProgreso {

@@ -45,7 +45,7 @@ if [ "$target" = avi ]; then
   artifacts=${AVI_FUZZ_ARTIFACTS:-$PWD}
 else
   flags+=(-I"$root/tests/toolkit")
-  "$clang" "${flags[@]}" "${fuzz_flags[@]}" "$here/wavheader_fuzz.cpp" "$root/toolkit/wavheader.cpp" -o "$work/fuzzer"
+  "$clang" "${flags[@]}" "${fuzz_flags[@]}" "$here/wavheader_fuzz.cpp" "$root/toolkit/rules/wavheader.cpp" -o "$work/fuzzer"
   "$clang" "${flags[@]}" "$here/wavseedwriter.cpp" "$root/tests/toolkit/testwav.cpp" -o "$work/seedwriter"
   # The check reads at most the first 64 KiB of a file; inputs a little longer reach that cut.
   own_files=("$root"/assets/tilora/*.wav "$root"/assets/barnyx/*.wav)

@@ -4,7 +4,7 @@
 // our own through the same bytes; a file it calls playable must really have its "fmt "
 // first and a whole "data" chunk inside the file. A sanitizer report, a trap or a
 // timeout is a finding.
-#include "toolkit/wavheader.h"
+#include "toolkit/rules/wavheader.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,9 +1,8 @@
-#include "noughts/barnyxresources.h"
 #include "noughts/okbottomdlg.h"
 #include "noughts/tform1.h"
-#include "toolkit/application.h"
-#include "toolkit/desktopicon.h"
-#include "toolkit/sound.h"
+#include "toolkit/forms/application.h"
+#include "toolkit/forms/desktopicon.h"
+#include "toolkit/media/sound.h"
 
 #include <QApplication>
 
@@ -12,7 +11,6 @@ int main(int argc, char* argv[])
     QApplication qt(argc, argv);
     // Wayland desktops find the window's icon and name through its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("app.classictrio.Barnyx"));
-    loadBarnyxResources();
     tk::Application app;
     app.setIcon(tk::desktopIcon(QStringLiteral(":/barnyx/hicolor")));
     app.createForm(Form1);

@@ -1,7 +1,6 @@
 #include "noughts/okbottomdlg.h"
 
-#include "noughts/barnyxresources.h"
-#include "toolkit/guard.h"
+#include "toolkit/forms/guard.h"
 
 TOKBottomDlg* OKBottomDlg = nullptr;
 
@@ -23,7 +22,6 @@ constexpr char CreditsText[] = "      Barnyx\r\n"
 
 TOKBottomDlg::TOKBottomDlg(QWidget* parent) : tk::Form(parent)
 {
-    loadBarnyxResources();
     setupUi(this);
     RxLabel1->setCaption(QString::fromLatin1(CreditsText));
     setupForm();

@@ -1,7 +1,7 @@
 // The credits dialog: the credits text, the school the program was designed at, and OK.
 #pragma once
 
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 #include "ui_okbottomdlg.h"
 
 class TOKBottomDlg : public tk::Form, private Ui::TOKBottomDlg {

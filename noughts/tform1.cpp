@@ -1,10 +1,9 @@
 #include "noughts/tform1.h"
 
-#include "noughts/barnyxresources.h"
 #include "noughts/okbottomdlg.h"
-#include "toolkit/guard.h"
-#include "toolkit/messagebox.h"
-#include "toolkit/sound.h"
+#include "toolkit/forms/guard.h"
+#include "toolkit/forms/messagebox.h"
+#include "toolkit/media/sound.h"
 
 #include <QColor>
 #include <QPalette>
@@ -13,7 +12,6 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : tk::Form(parent)
 {
-    loadBarnyxResources();
     setupUi(this);
     setupForm();
     squares_ = {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7,

@@ -4,7 +4,7 @@
 
 #include "noughts/boardview.h"
 #include "noughts/noughtsgame.h"
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 #include "ui_tform1.h"
 
 #include <array>

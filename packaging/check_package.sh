@@ -25,7 +25,7 @@ done
 cmake -S "$source_dir" -B "$tree" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "$@" >/dev/null
 # Only what the package holds; cpack would otherwise build every test as well.
-cmake --build "$tree" -j"$(nproc)" --target "${programs[@]}" trio_sound trio_package_docs >/dev/null
+cmake --build "$tree" -j"$(nproc)" --target "${programs[@]}" toolkit_sound trio_package_docs >/dev/null
 
 rm -f "$tree"/*.deb
 if ! (cd "$tree" && cpack -G DEB) >"$tree/cpack.log" 2>&1; then

@@ -2,7 +2,7 @@
 
 #include "puzzle/patterns.h"
 #include "puzzle/tmain.h"
-#include "toolkit/guard.h"
+#include "toolkit/forms/guard.h"
 
 TGanador* Ganador = nullptr;
 

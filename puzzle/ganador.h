@@ -1,7 +1,7 @@
 // The winner dialog: the seconds and moves taken, the arrangement's name and a looping clip.
 #pragma once
 
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 #include "ui_ganador.h"
 
 class TGanador : public tk::Form, private Ui::TGanador {

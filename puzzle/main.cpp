@@ -2,9 +2,9 @@
 #include "puzzle/okbottomdlg.h"
 #include "puzzle/okrightdlg.h"
 #include "puzzle/tmain.h"
-#include "toolkit/application.h"
-#include "toolkit/desktopicon.h"
-#include "toolkit/sound.h"
+#include "toolkit/forms/application.h"
+#include "toolkit/forms/desktopicon.h"
+#include "toolkit/media/sound.h"
 
 #include <QApplication>
 
@@ -13,8 +13,6 @@ int main(int argc, char* argv[])
     QApplication qt(argc, argv);
     // Wayland desktops find the window's icon and name through its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("app.classictrio.Tilora"));
-    // The pictures live in the window library; a static library's resources need this.
-    Q_INIT_RESOURCE(tilora);
     tk::Application app;
     app.setTitle(QStringLiteral("Tilora..."));
     app.setIcon(tk::desktopIcon(QStringLiteral(":/tilora/hicolor")));

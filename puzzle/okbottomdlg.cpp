@@ -1,6 +1,6 @@
 #include "puzzle/okbottomdlg.h"
 
-#include "toolkit/guard.h"
+#include "toolkit/forms/guard.h"
 
 TOKBottomDlg* OKBottomDlg = nullptr;
 

@@ -1,7 +1,7 @@
 // The confirmation question "Are you sure...", asked before a deal and before the end.
 #pragma once
 
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 #include "ui_okbottomdlg.h"
 
 class TOKBottomDlg : public tk::Form, private Ui::TOKBottomDlg {

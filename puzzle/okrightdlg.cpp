@@ -1,7 +1,7 @@
 #include "puzzle/okrightdlg.h"
 
 #include "puzzle/creditstext.h"
-#include "toolkit/guard.h"
+#include "toolkit/forms/guard.h"
 
 TOKRightDlg* OKRightDlg = nullptr;
 

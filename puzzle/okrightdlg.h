@@ -2,8 +2,8 @@
 // scrolling slowly down and back up while the dialog is open.
 #pragma once
 
-#include "toolkit/form.h"
-#include "toolkit/timer.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/timer.h"
 #include "ui_okrightdlg.h"
 
 class TOKRightDlg : public tk::Form, private Ui::TOKRightDlg {

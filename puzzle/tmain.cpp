@@ -3,8 +3,8 @@
 #include "puzzle/ganador.h"
 #include "puzzle/okbottomdlg.h"
 #include "puzzle/okrightdlg.h"
-#include "toolkit/guard.h"
-#include "toolkit/sound.h"
+#include "toolkit/forms/guard.h"
+#include "toolkit/media/sound.h"
 
 #include <QLocale>
 #include <QRegularExpression>

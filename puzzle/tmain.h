@@ -5,8 +5,8 @@
 #include "puzzle/puzzlegame.h"
 #include "puzzle/puzzleview.h"
 #include "puzzle/randomsource.h"
-#include "toolkit/form.h"
-#include "toolkit/timer.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/timer.h"
 #include "ui_tmain.h"
 
 #include <array>

@@ -13,27 +13,20 @@
 #include <QPoint>
 #include <QSet>
 #include <QXmlStreamReader>
-#ifdef HAVE_QT_SVG
 #include <QPainter>
 #include <QSvgRenderer>
-#endif
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#ifdef HAVE_TK_AVI
 #include "toolkit/avi/avireader.h"
-#endif
-#ifdef HAVE_TK_WAVCHECK
-#include "toolkit/wavheader.h"
-#endif
+#include "toolkit/rules/wavheader.h"
 
 namespace {
 
@@ -304,10 +297,9 @@ INSTANTIATE_TEST_SUITE_P(Assets, GreyedTwinTest,
 // ---------------------------------------------------------------- scalable icons
 
 // The scalable icon as Qt draws it, at size by size pixels: a null image when Qt cannot
-// read it, and nothing when this installation has no Qt SVG module to draw it with.
-std::optional<QImage> drawnByQt(const std::string& file, int size)
+// read it.
+QImage drawnByQt(const std::string& file, int size)
 {
-#ifdef HAVE_QT_SVG
     QSvgRenderer renderer(QString::fromStdString(assetPath(file)));
     if (!renderer.isValid())
         return QImage();
@@ -317,14 +309,6 @@ std::optional<QImage> drawnByQt(const std::string& file, int size)
     renderer.render(&painter);
     painter.end();
     return image;
-#else
-    // Without the module's headers, its image plugin still draws SVG where it is installed.
-    if (!QImageReader::supportedImageFormats().contains("svg"))
-        return std::nullopt;
-    QImageReader reader(QString::fromStdString(assetPath(file)), "svg");
-    reader.setScaledSize(QSize(size, size));
-    return reader.read();
-#endif
 }
 
 // Mean difference of two pictures of one size, over premultiplied channels, from 0 to 1.
@@ -379,12 +363,10 @@ TEST_P(ScalableIconTest, IsAStandaloneSvgThatDrawsLikeThe256Icon)
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
     EXPECT_GE(shapes, 5) << "too little drawing for an icon";
 
-    const std::optional<QImage> drawn = drawnByQt(file, 256);
-    if (!drawn)
-        return; // no Qt SVG module here: the document is checked as XML above
-    ASSERT_FALSE(drawn->isNull()) << "Qt cannot draw " << file;
-    ASSERT_EQ(drawn->size(), QSize(256, 256));
-    EXPECT_LT(meanDifference(*drawn, loadArgb(GetParam() + "/hicolor/256.png")), 0.01)
+    const QImage drawn = drawnByQt(file, 256);
+    ASSERT_FALSE(drawn.isNull()) << "Qt cannot draw " << file;
+    ASSERT_EQ(drawn.size(), QSize(256, 256));
+    EXPECT_LT(meanDifference(drawn, loadArgb(GetParam() + "/hicolor/256.png")), 0.01)
         << "Qt draws " << file << " unlike 256.png";
 }
 
@@ -431,9 +413,7 @@ TEST_P(SoundTest, IsNormalisedFadedMono16BitPcm)
         EXPECT_LT(std::abs(int(wav.samples[wav.samples.size() - 1 - i])), 330) << "sample -" << i + 1;
     }
 
-#ifdef HAVE_TK_WAVCHECK
     EXPECT_EQ(tk::checkWav(wav.bytes, wav.bytes.size()), tk::WavCheck::Playable);
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, SoundTest,
@@ -449,7 +429,6 @@ INSTANTIATE_TEST_SUITE_P(Assets, SoundTest,
 
 // ---------------------------------------------------------------- the clip
 
-#ifdef HAVE_TK_AVI
 TEST(ClipTest, CoolAviPlaysAsASmallLoopOnAKeyColour)
 {
     tk::avi::Clip clip;
@@ -476,7 +455,6 @@ TEST(ClipTest, CoolAviPlaysAsASmallLoopOnAKeyColour)
     unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
     EXPECT_GE(unique.size(), clip.frames.size() * 2 / 3) << "too few frames differ to animate";
 }
-#endif
 
 } // namespace
 

@@ -8,7 +8,7 @@
 #include "camera/tfoto.h"
 #include "camera/tprogreso.h"
 #include "tests/camera/pixorawindows.h"
-#include "toolkit/gifanimator.h"
+#include "toolkit/controls/gifanimator.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "camera/tfoto.h"
 #include "camera/tprogreso.h"
 #include "tests/camera/pixorawindows.h"
-#include "toolkit/label.h"
-#include "toolkit/picture.h"
-#include "toolkit/speedbutton.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/picture.h"
+#include "toolkit/controls/speedbutton.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "camera/tfotografia.h"
 #include "camera/tprogreso.h"
 #include "tests/camera/pixorawindows.h"
-#include "toolkit/gifanimator.h"
-#include "toolkit/picture.h"
-#include "toolkit/speedbutton.h"
+#include "toolkit/controls/gifanimator.h"
+#include "toolkit/controls/picture.h"
+#include "toolkit/controls/speedbutton.h"
 
 namespace {
 

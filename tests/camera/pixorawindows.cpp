@@ -11,7 +11,7 @@
 #include "camera/tfoto.h"
 #include "camera/tfotografia.h"
 #include "camera/tprogreso.h"
-#include "toolkit/gifanimator.h"
+#include "toolkit/controls/gifanimator.h"
 
 namespace {
 

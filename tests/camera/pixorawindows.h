@@ -12,7 +12,7 @@
 
 #include <functional>
 
-#include "toolkit/application.h"
+#include "toolkit/forms/application.h"
 
 using tk::test::control;
 

@@ -5,10 +5,10 @@
 #include "tests/support/labelfit.h"
 #include "tests/support/modal.h"
 #include "tests/support/recordingsoundsink.h"
-#include "toolkit/application.h"
-#include "toolkit/label.h"
-#include "toolkit/picture.h"
-#include "toolkit/speedbutton.h"
+#include "toolkit/forms/application.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/picture.h"
+#include "toolkit/controls/speedbutton.h"
 
 #include <QAction>
 #include <QApplication>

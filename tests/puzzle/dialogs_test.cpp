@@ -3,9 +3,9 @@
 
 #include "puzzle/creditstext.h"
 #include "tests/support/modal.h"
-#include "toolkit/label.h"
-#include "toolkit/picture.h"
-#include "toolkit/scrollbox.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/picture.h"
+#include "toolkit/controls/scrollbox.h"
 
 #include <QAction>
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "tests/puzzle/tilorafixture.h"
 
 #include "tests/support/modal.h"
-#include "toolkit/animate.h"
+#include "toolkit/controls/animate.h"
 
 #include <QDir>
 #include <QMessageBox>

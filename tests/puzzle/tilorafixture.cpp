@@ -1,8 +1,8 @@
 #include "tests/puzzle/tilorafixture.h"
 
 #include "tests/support/modal.h"
-#include "toolkit/label.h"
-#include "toolkit/ovalbutton.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/ovalbutton.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,7 +12,6 @@
 TiloraWindows::TiloraWindows()
 {
     // The pictures are compiled into the window library.
-    Q_INIT_RESOURCE(tilora);
     app.setTitle(QStringLiteral("Tilora..."));
     app.createForm(Main);
     app.createForm(OKRightDlg);

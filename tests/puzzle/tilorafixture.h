@@ -9,7 +9,7 @@
 #include "puzzle/okrightdlg.h"
 #include "puzzle/tmain.h"
 #include "tests/support/recordingsoundsink.h"
-#include "toolkit/application.h"
+#include "toolkit/forms/application.h"
 
 #include <QAbstractButton>
 #include <QString>

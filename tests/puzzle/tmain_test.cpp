@@ -2,7 +2,7 @@
 // the sound switch and the view operations the board logic draws through.
 #include "tests/puzzle/tilorafixture.h"
 
-#include "toolkit/label.h"
+#include "toolkit/controls/label.h"
 
 #include <QAction>
 #include <QRegularExpression>

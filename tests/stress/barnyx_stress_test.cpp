@@ -8,10 +8,10 @@
 #include "tests/stress/hostilefiles.h"
 #include "tests/support/soundeffects.h"
 #include "tests/stress/workingfolder.h"
-#include "toolkit/application.h"
-#include "toolkit/sound.h"
-#include "toolkit/soundplayer.h"
-#include "toolkit/speedbutton.h"
+#include "toolkit/forms/application.h"
+#include "toolkit/media/sound.h"
+#include "toolkit/media/soundplayer.h"
+#include "toolkit/controls/speedbutton.h"
 
 #include <QTest>
 

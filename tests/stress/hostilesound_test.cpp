@@ -5,8 +5,8 @@
 #include "tests/stress/hostilefiles.h"
 #include "tests/support/soundeffects.h"
 #include "tests/stress/workingfolder.h"
-#include "toolkit/sound.h"
-#include "toolkit/soundplayer.h"
+#include "toolkit/media/sound.h"
+#include "toolkit/media/soundplayer.h"
 
 #include <gtest/gtest.h>
 

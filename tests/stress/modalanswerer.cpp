@@ -1,6 +1,6 @@
 #include "tests/stress/modalanswerer.h"
 
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -8,7 +8,7 @@
 #include "tests/stress/breaches.h"
 #include "tests/stress/residentmemory.h"
 #include "tests/support/modal.h"
-#include "toolkit/application.h"
+#include "toolkit/forms/application.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -10,9 +10,9 @@
 #include "tests/stress/residentmemory.h"
 #include "tests/stress/workingfolder.h"
 #include "tests/support/modal.h"
-#include "toolkit/animate.h"
+#include "toolkit/controls/animate.h"
 #include "toolkit/avi/avireader.h"
-#include "toolkit/scrollbox.h"
+#include "toolkit/controls/scrollbox.h"
 
 #include <QAction>
 #include <QCoreApplication>

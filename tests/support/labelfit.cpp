@@ -1,6 +1,6 @@
 #include "tests/support/labelfit.h"
 
-#include "toolkit/label.h"
+#include "toolkit/controls/label.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "tests/support/modal.h"
 
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 
 #include <QAbstractButton>
 #include <QApplication>

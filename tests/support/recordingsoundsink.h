@@ -1,7 +1,7 @@
 #pragma once
 // A sound sink for tests: records every sound asked for, in order, and plays nothing.
 
-#include "toolkit/sound.h"
+#include "toolkit/media/sound.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
-#include "toolkit/animate.h"
-#include "toolkit/guard.h"
+#include "toolkit/controls/animate.h"
+#include "toolkit/forms/guard.h"
 
 #include "sampleclips.h"
 

@@ -1,7 +1,7 @@
 #include "probeform.h"
 
 #include "tests/support/modal.h"
-#include "toolkit/application.h"
+#include "toolkit/forms/application.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -96,13 +96,13 @@ TEST(Application, failureInACreationHandlerIsReportedAndStartGoesOn)
 TEST(Application, titleIsTheProgramNameUnlessSetAndTheLatestApplicationIsCurrent)
 {
     tk::Application first;
-    EXPECT_EQ(tk::Application::title(), "tk_toolkit_gui_test");
+    EXPECT_EQ(tk::Application::title(), "toolkit_window_tests");
     first.setTitle("Tilora...");
     EXPECT_EQ(tk::Application::title(), "Tilora...");
     {
         tk::Application second;
         EXPECT_EQ(tk::Application::current(), &second);
-        EXPECT_EQ(tk::Application::title(), "tk_toolkit_gui_test");
+        EXPECT_EQ(tk::Application::title(), "toolkit_window_tests");
     }
     EXPECT_EQ(tk::Application::current(), &first);
     EXPECT_EQ(tk::Application::title(), "Tilora...");

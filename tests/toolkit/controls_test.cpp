@@ -1,13 +1,13 @@
 #include "probeform.h"
 
-#include "toolkit/aligner.h"
-#include "toolkit/application.h"
-#include "toolkit/bevel.h"
-#include "toolkit/ovalbutton.h"
-#include "toolkit/panel.h"
-#include "toolkit/picture.h"
-#include "toolkit/speedbutton.h"
-#include "toolkit/spinedit.h"
+#include "toolkit/forms/aligner.h"
+#include "toolkit/forms/application.h"
+#include "toolkit/controls/bevel.h"
+#include "toolkit/controls/ovalbutton.h"
+#include "toolkit/controls/panel.h"
+#include "toolkit/controls/picture.h"
+#include "toolkit/controls/speedbutton.h"
+#include "toolkit/controls/spinedit.h"
 
 #include <QLineEdit>
 #include <QPainter>

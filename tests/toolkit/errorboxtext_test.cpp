@@ -1,4 +1,4 @@
-#include "toolkit/errorboxtext.h"
+#include "toolkit/rules/errorboxtext.h"
 
 #include <gtest/gtest.h>
 

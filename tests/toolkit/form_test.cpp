@@ -1,11 +1,11 @@
 #include "probeform.h"
 
 #include "tests/support/modal.h"
-#include "toolkit/application.h"
-#include "toolkit/guard.h"
+#include "toolkit/forms/application.h"
+#include "toolkit/forms/guard.h"
 
-#include "toolkit/ovalbutton.h"
-#include "toolkit/speedbutton.h"
+#include "toolkit/controls/ovalbutton.h"
+#include "toolkit/controls/speedbutton.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "toolkit/framedelay.h"
+#include "toolkit/rules/framedelay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "testgif.h"
-#include "toolkit/gifanimator.h"
-#include "toolkit/guard.h"
+#include "toolkit/controls/gifanimator.h"
+#include "toolkit/forms/guard.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "toolkit/gifdelays.h"
+#include "toolkit/rules/gifdelays.h"
 
 #include "testgif.h"
 

@@ -1,7 +1,7 @@
 #include "tests/support/modal.h"
-#include "toolkit/application.h"
-#include "toolkit/guard.h"
-#include "toolkit/spinedit.h"
+#include "toolkit/forms/application.h"
+#include "toolkit/forms/guard.h"
+#include "toolkit/controls/spinedit.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -4,12 +4,12 @@
 
 #include "probeform.h"
 
-#include "toolkit/application.h"
-#include "toolkit/bevelpainter.h"
-#include "toolkit/desktopicon.h"
-#include "toolkit/ovalbutton.h"
-#include "toolkit/panel.h"
-#include "toolkit/speedbutton.h"
+#include "toolkit/forms/application.h"
+#include "toolkit/controls/bevelpainter.h"
+#include "toolkit/forms/desktopicon.h"
+#include "toolkit/controls/ovalbutton.h"
+#include "toolkit/controls/panel.h"
+#include "toolkit/controls/speedbutton.h"
 
 #include <QMenuBar>
 #include <QPainter>

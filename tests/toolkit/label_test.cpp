@@ -1,4 +1,4 @@
-#include "toolkit/label.h"
+#include "toolkit/controls/label.h"
 
 #include <QFontMetrics>
 

@@ -1,6 +1,6 @@
 #include "tests/support/modal.h"
-#include "toolkit/application.h"
-#include "toolkit/messagebox.h"
+#include "toolkit/forms/application.h"
+#include "toolkit/forms/messagebox.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

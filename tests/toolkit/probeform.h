@@ -1,7 +1,7 @@
 #pragma once
 // A form for the tests that records what its hooks were told.
 
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 
 #include <QString>
 

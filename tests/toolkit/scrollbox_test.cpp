@@ -1,6 +1,6 @@
-#include "toolkit/scrollbox.h"
+#include "toolkit/controls/scrollbox.h"
 
-#include "toolkit/label.h"
+#include "toolkit/controls/label.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "tests/support/recordingsoundsink.h"
 #include "tests/support/soundeffects.h"
 #include "testwav.h"
-#include "toolkit/sound.h"
-#include "toolkit/soundeffectloader.h"
-#include "toolkit/soundplayer.h"
+#include "toolkit/media/sound.h"
+#include "toolkit/media/soundeffectloader.h"
+#include "toolkit/media/soundplayer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Without its sound module (a broken install) a program keeps running: every sound is
 // the desktop's default sound, and the log says once why.
 #include "testwav.h"
-#include "toolkit/sound.h"
-#include "toolkit/soundeffectloader.h"
+#include "toolkit/media/sound.h"
+#include "toolkit/media/soundeffectloader.h"
 
 #include <QDir>
 #include <QFile>

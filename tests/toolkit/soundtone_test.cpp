@@ -1,5 +1,5 @@
 // Our own stand-in for the desktop's bell must be heard, and must not click.
-#include "toolkit/soundtone.h"
+#include "toolkit/rules/soundtone.h"
 
 #include <gtest/gtest.h>
 

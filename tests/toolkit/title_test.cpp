@@ -1,4 +1,4 @@
-#include "toolkit/title.h"
+#include "toolkit/rules/title.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // the toolkit's controls through the code uic writes. uic drops every CR from .ui
 // strings, so a line break there is written &#10; (&#13;&#10; comes out as LF alone).
 
-#include "toolkit/application.h"
-#include "toolkit/form.h"
+#include "toolkit/forms/application.h"
+#include "toolkit/forms/form.h"
 
 #include "ui_uiprobe.h"
 

@@ -1,4 +1,4 @@
-#include "toolkit/wavheader.h"
+#include "toolkit/rules/wavheader.h"
 
 #include "testwav.h"
 

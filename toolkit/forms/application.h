@@ -1,0 +1,57 @@
+#pragma once
+// The program as a whole: fonts, the application title, the forms in the order the
+// program creates them, and the run until the main form closes.
+
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/guard.h"
+
+#include <QIcon>
+#include <QString>
+
+#include <vector>
+
+namespace tk {
+
+class Application {
+public:
+    // Needs an existing QApplication; the latest constructed Application is current.
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The title of message boxes and the error box: the current application's title,
+    // or the default title from the program file's name.
+    static QString title();
+    void setTitle(const QString& title);
+    void setIcon(const QIcon& icon);
+
+    // Constructs the form hidden, sets the reference, then runs its FormCreate in the
+    // guard. The first form created is the main form.
+    template<class F>
+    void createForm(F*& ref)
+    {
+        F* form = new F();
+        ref = form;
+        adopt(form);
+        guarded([form] { static_cast<Form*>(form)->FormCreate(); });
+    }
+
+    Form* mainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+
+    // Shows the main form (running its FormActivate once) and runs the event loop until
+    // the main form has closed.
+    int run();
+
+    static Application* current();
+
+private:
+    void adopt(Form* form);
+
+    QString title_;
+    std::vector<Form*> forms_;
+    bool running_ = false;
+    Application* previous_ = nullptr;
+};
+
+} // namespace tk

@@ -1,0 +1,277 @@
+#include "toolkit/forms/form.h"
+
+#include "toolkit/forms/aligner.h"
+#include "toolkit/forms/controlstyle.h"
+#include "toolkit/forms/guard.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVariant>
+
+namespace tk {
+namespace {
+
+int intProperty(const QObject* object, const char* name, int fallback)
+{
+    const QVariant value = object->property(name);
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    return value.isValid() && ok ? number : fallback;
+}
+
+Qt::WindowFlags flagsForBorderStyle(const QString& style)
+{
+    const Qt::WindowFlags fixedHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style == QLatin1String("single"))
+        return Qt::Window | fixedHints;
+    if (style == QLatin1String("dialog"))
+        return Qt::Dialog | fixedHints;
+    if (style == QLatin1String("none"))
+        return Qt::Window | Qt::FramelessWindowHint;
+    return Qt::Window;
+}
+
+} // namespace
+
+Form::Form(QWidget* parent)
+    : QMainWindow(parent)
+{
+}
+
+void Form::setupForm()
+{
+    const QString border = property("borderStyle").toString();
+    if (!border.isEmpty())
+        setWindowFlags(flagsForBorderStyle(border));
+    fixedSize_ = border == QLatin1String("single") || border == QLatin1String("dialog")
+                 || border == QLatin1String("none");
+
+    applyControlStyle(this);
+
+    const int outerWidth = intProperty(this, "outerWidth", 0);
+    const int outerHeight = intProperty(this, "outerHeight", 0);
+    const int clientWidth = intProperty(this, "clientWidth", 0);
+    const int clientHeight = intProperty(this, "clientHeight", 0);
+    if (clientWidth > 0 && clientHeight > 0)
+        resizeToClient(clientWidth, clientHeight);
+    else if (outerWidth > 0 && outerHeight > 0) {
+        // Until the window manager has framed the window, the frame is not known: the
+        // window takes the whole size for now and gives the frame its share once mapped.
+        resize(outerWidth, outerHeight);
+        outerSize_ = QSize(outerWidth, outerHeight);
+        outerSizePending_ = true;
+    }
+
+    const QVariant left = property("left");
+    const QVariant top = property("top");
+    if (left.isValid() && top.isValid())
+        move(left.toInt(), top.toInt());
+    centered_ = property("centered").toBool();
+
+    Aligner::installAll(this);
+    settingUp_ = false;
+}
+
+int Form::menuHeight(int width) const
+{
+    const QWidget* menu = menuWidget();
+    if (!menu || (menu->isHidden() && menu->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+        return 0;
+    // The style's metrics only apply once the menu bar is polished; then the height is
+    // worked out as the main window's layout works it out.
+    menu->ensurePolished();
+    int height = menu->heightForWidth(width);
+    if (height < 0)
+        height = menu->sizeHint().height();
+    const int least = menu->minimumSize().height() > 0 ? menu->minimumSize().height() : menu->minimumSizeHint().height();
+    return std::min(std::max(height, least), menu->maximumSize().height());
+}
+
+void Form::resizeToClient(int width, int height)
+{
+    const QSize outer(width, height + menuHeight(width));
+    if (fixedSize_)
+        setFixedSize(outer);
+    else
+        resize(outer);
+}
+
+int Form::ClientWidth() const
+{
+    return width();
+}
+
+int Form::ClientHeight() const
+{
+    return height() - menuHeight(width());
+}
+
+void Form::setClientHeight(int height)
+{
+    resizeToClient(width(), height);
+}
+
+void Form::fitOuterSize()
+{
+    if (!outerSizePending_ || !isVisible())
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0)
+        return;
+    outerSizePending_ = false;
+    resize(outerSize_ - frame);
+}
+
+void Form::Maximize()
+{
+    maximized_ = true;
+    // A form of fixed size must be free to grow to the screen; without a title bar the
+    // user still cannot resize it.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    applyMaximized();
+}
+
+void Form::applyMaximized()
+{
+    const bool borderless = windowFlags().testFlag(Qt::FramelessWindowHint);
+    const Qt::WindowState state = borderless ? Qt::WindowFullScreen : Qt::WindowMaximized;
+    if (windowState().testFlag(state))
+        return;
+    // Where no window manager acts on the state (a bare X server), the window still
+    // covers its area.
+    if (const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen())
+        setGeometry(borderless ? where->geometry() : where->availableGeometry());
+    setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) | state);
+}
+
+void Form::setModalResult(int result)
+{
+    modalResult_ = result;
+    if (result != mrNone && loop_)
+        loop_->quit();
+}
+
+int Form::ShowModal()
+{
+    if (isVisible() || isShowingModal())
+        throw Failure("Cannot make a visible window modal");
+    modalResult_ = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    activating_ = true;
+    runActivate();
+    activating_ = false;
+    if (modalResult_ == mrNone && isVisible()) {
+        QEventLoop loop;
+        loop_ = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        loop_ = nullptr;
+    }
+    hide();
+    setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void Form::runActivate()
+{
+    guarded([this] { FormActivate(); });
+}
+
+void Form::Close()
+{
+    close();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    CloseAction action = CloseAction::Close;
+    guarded([&] { FormClose(action); });
+    if (action == CloseAction::None) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (isShowingModal())
+        setModalResult(mrCancel);
+    emit closed();
+}
+
+// As on the classic desktop, Enter presses the push button that holds the focus, or
+// else the form's default button. Buttons that never take the focus (oval and speed
+// buttons) are not pressed this way.
+bool Form::pressButtonForEnter()
+{
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (!button || !button->isEnabled() || !button->isVisible()) {
+        button = nullptr;
+        for (QPushButton* candidate : findChildren<QPushButton*>()) {
+            if (candidate->isDefault() && candidate->isEnabled() && candidate->isVisible()
+                && candidate->window() == this) {
+                button = candidate;
+                break;
+            }
+        }
+    }
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) && pressButtonForEnter()) {
+        event->accept();
+        return;
+    }
+    guarded([&] { FormKeyDown(event->key(), event->modifiers()); });
+    // As on the classic desktop, Alt with a key is a command, not a typed character.
+    const bool altCommand = (event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier);
+    const QString text = event->text();
+    if (!text.isEmpty() && !altCommand)
+        guarded([&] { FormKeyPress(text.front()); });
+    event->accept();
+}
+
+void Form::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    fitOuterSize();
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    fitOuterSize();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    // The window manager may have let go of the state while the form was hidden.
+    if (maximized_ && !event->spontaneous())
+        applyMaximized();
+    // Where the frame is known as soon as the window is shown, no move or resize may
+    // follow to tell of it.
+    if (outerSizePending_)
+        QMetaObject::invokeMethod(this, &Form::fitOuterSize, Qt::QueuedConnection);
+    if (centered_ && !event->spontaneous()) {
+        if (const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            QRect place = frameGeometry();
+            place.moveCenter(where->availableGeometry().center());
+            move(place.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
+}
+
+} // namespace tk

@@ -1,0 +1,70 @@
+#pragma once
+// Every event handler runs inside the guard: a failure that escapes it abandons the
+// handler, is shown in the error box, and the program goes on.
+
+#include "toolkit/rules/errorboxtext.h"
+
+#include <QObject>
+
+#include <functional>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+namespace tk {
+
+// What handlers throw to report a failure to the user.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs the handler; any exception escaping it is shown in the error box.
+void guarded(const std::function<void()>& handler);
+
+namespace detail {
+
+template<class Receiver, class R, class C, class... Args>
+auto guardedMember(Receiver* receiver, R (C::*handler)(Args...))
+{
+    return [receiver, handler](Args... args) {
+        guarded([&] { (receiver->*handler)(std::forward<Args>(args)...); });
+    };
+}
+
+template<class Receiver, class R, class C, class... Args>
+auto guardedMember(Receiver* receiver, R (C::*handler)(Args...) const)
+{
+    return [receiver, handler](Args... args) {
+        guarded([&] { (receiver->*handler)(std::forward<Args>(args)...); });
+    };
+}
+
+} // namespace detail
+
+// Connects a signal to a member handler of the receiver, wrapped in the guard. The
+// handler may take fewer arguments than the signal carries (a click handler takes none).
+template<class Sender, class Signal, class Receiver, class Handler>
+    requires std::is_member_function_pointer_v<Handler>
+QMetaObject::Connection on(Sender* sender, Signal signal, Receiver* receiver, Handler handler)
+{
+    return QObject::connect(sender, signal, receiver, detail::guardedMember(receiver, handler));
+}
+
+// Connects a signal to a callable (run in the receiver's context), wrapped in the guard.
+// The callable takes the signal's arguments or none.
+template<class Sender, class Signal, class Context, class Function>
+    requires(!std::is_member_function_pointer_v<Function>)
+QMetaObject::Connection on(Sender* sender, Signal signal, Context* context, Function function)
+{
+    return QObject::connect(sender, signal, context, [function](auto&&... args) {
+        guarded([&] {
+            if constexpr (std::is_invocable_v<const Function&, decltype(args)...>)
+                function(std::forward<decltype(args)>(args)...);
+            else
+                function();
+        });
+    });
+}
+
+} // namespace tk
