@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -80,8 +81,8 @@ TEST(Application, failureInACreationHandlerIsReportedAndStartGoesOn)
     struct Failing : ProbeForm {
         void FormCreate() override { throw tk::Failure("Broken form"); }
     };
+    Failing* failing = nullptr; // outlives the application, which clears it
     tk::Application app;
-    Failing* failing = nullptr;
     QString shown;
     tk::test::whenModal([&](QWidget* box) {
         shown = qobject_cast<QMessageBox*>(box)->text();
@@ -93,19 +94,43 @@ TEST(Application, failureInACreationHandlerIsReportedAndStartGoesOn)
     EXPECT_EQ(app.mainForm(), failing);
 }
 
+TEST(Application, deletesItsFormsAndClearsTheirReferencesWhenItGoes)
+{
+    ProbeForm* dialog = nullptr;
+    QPointer<ProbeForm> mainAlive;
+    QPointer<ProbeForm> dialogAlive;
+    {
+        tk::Application app;
+        app.createForm(Main);
+        app.createForm(dialog);
+        mainAlive = Main;
+        dialogAlive = dialog;
+        ASSERT_NE(mainAlive, nullptr);
+        ASSERT_NE(dialogAlive, nullptr);
+    }
+    EXPECT_EQ(mainAlive, nullptr) << "the main form was not deleted";
+    EXPECT_EQ(dialogAlive, nullptr) << "the dialog was not deleted";
+    EXPECT_EQ(Main, nullptr);
+    EXPECT_EQ(dialog, nullptr);
+}
+
 TEST(Application, titleIsTheProgramNameUnlessSetAndTheLatestApplicationIsCurrent)
 {
-    tk::Application first;
-    EXPECT_EQ(tk::Application::title(), "toolkit_window_tests");
-    first.setTitle("Tilora...");
-    EXPECT_EQ(tk::Application::title(), "Tilora...");
     {
-        tk::Application second;
-        EXPECT_EQ(tk::Application::current(), &second);
+        tk::Application first;
         EXPECT_EQ(tk::Application::title(), "toolkit_window_tests");
+        first.setTitle("Tilora...");
+        EXPECT_EQ(tk::Application::title(), "Tilora...");
+        {
+            tk::Application second;
+            EXPECT_EQ(tk::Application::current(), &second);
+            EXPECT_EQ(tk::Application::title(), "toolkit_window_tests");
+        }
+        EXPECT_EQ(tk::Application::current(), &first);
+        EXPECT_EQ(tk::Application::title(), "Tilora...");
     }
-    EXPECT_EQ(tk::Application::current(), &first);
-    EXPECT_EQ(tk::Application::title(), "Tilora...");
+    EXPECT_EQ(tk::Application::current(), nullptr);
+    EXPECT_EQ(tk::Application::title(), "toolkit_window_tests") << "the title outlived its application";
 }
 
 TEST(Application, theFamiliesTheWindowsNameResolveToInstalledSubstitutes)

@@ -1,7 +1,7 @@
 #include "toolkit/forms/application.h"
 
+#include "toolkit/forms/apptitle.h"
 #include "toolkit/forms/classicstyle.h"
-#include "toolkit/rules/title.h"
 
 #include <QApplication>
 #include <QFont>
@@ -23,15 +23,10 @@ void registerFontSubstitutes()
     (void)registered;
 }
 
-QString programDefaultTitle()
-{
-    return QString::fromStdString(defaultTitle(QCoreApplication::applicationFilePath().toStdString()));
-}
-
 } // namespace
 
 Application::Application()
-    : title_(programDefaultTitle()), previous_(currentApplication)
+    : previous_(currentApplication)
 {
     registerFontSubstitutes();
     QApplication::setStyle(new ClassicStyle);
@@ -40,14 +35,19 @@ Application::Application()
     QApplication::setFont(font);
     QApplication::setQuitOnLastWindowClosed(false);
     currentApplication = this;
+    setApplicationTitle(title_);
 }
 
 Application::~Application()
 {
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
-        delete *it;
-    if (currentApplication == this)
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+        delete it->form;
+        it->clearReference();
+    }
+    if (currentApplication == this) {
         currentApplication = previous_;
+        setApplicationTitle(previous_ ? previous_->title_ : std::nullopt);
+    }
 }
 
 Application* Application::current()
@@ -57,12 +57,14 @@ Application* Application::current()
 
 QString Application::title()
 {
-    return currentApplication ? currentApplication->title_ : programDefaultTitle();
+    return applicationTitle();
 }
 
 void Application::setTitle(const QString& title)
 {
     title_ = title;
+    if (currentApplication == this)
+        setApplicationTitle(title_);
 }
 
 void Application::setIcon(const QIcon& icon)
@@ -70,9 +72,9 @@ void Application::setIcon(const QIcon& icon)
     QApplication::setWindowIcon(icon);
 }
 
-void Application::adopt(Form* form)
+void Application::adopt(Form* form, std::function<void()> clearReference)
 {
-    forms_.push_back(form);
+    forms_.push_back({form, std::move(clearReference)});
     if (forms_.size() == 1) {
         QObject::connect(form, &Form::closed, form, [this] {
             if (running_)

@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace tk {
@@ -23,21 +25,24 @@ public:
     // The title of message boxes and the error box: the current application's title,
     // or the default title from the program file's name.
     static QString title();
+    // The title the boxes carry while this application is current.
     void setTitle(const QString& title);
     void setIcon(const QIcon& icon);
 
     // Constructs the form hidden, sets the reference, then runs its FormCreate in the
-    // guard. The first form created is the main form.
+    // guard. The first form created is the main form. The application deletes the form
+    // when it goes, and sets the reference back to null then, so that no reference
+    // outlives its form.
     template<class F>
     void createForm(F*& ref)
     {
         F* form = new F();
         ref = form;
-        adopt(form);
+        adopt(form, [&ref] { ref = nullptr; });
         guarded([form] { static_cast<Form*>(form)->FormCreate(); });
     }
 
-    Form* mainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+    Form* mainForm() const { return forms_.empty() ? nullptr : forms_.front().form; }
 
     // Shows the main form (running its FormActivate once) and runs the event loop until
     // the main form has closed.
@@ -46,10 +51,16 @@ public:
     static Application* current();
 
 private:
-    void adopt(Form* form);
+    struct CreatedForm {
+        Form* form;
+        std::function<void()> clearReference;
+    };
 
-    QString title_;
-    std::vector<Form*> forms_;
+    void adopt(Form* form, std::function<void()> clearReference);
+
+    // Unset: the default title.
+    std::optional<QString> title_;
+    std::vector<CreatedForm> forms_;
     bool running_ = false;
     Application* previous_ = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "toolkit/forms/messagebox.h"
 
-#include "toolkit/forms/application.h"
+#include "toolkit/forms/apptitle.h"
 #include "toolkit/rules/errorboxtext.h"
 
 #include <QGuiApplication>
@@ -35,7 +35,7 @@ protected:
 void showBox(const QString& text, QMessageBox::Icon icon)
 {
     CentredMessageBox box;
-    box.setWindowTitle(Application::title());
+    box.setWindowTitle(applicationTitle());
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);
     box.setText(withNewlines(text));
