@@ -1,15 +1,14 @@
 #include "toolkit/media/soundbell.h"
 
+#include "toolkit/media/runtimelibrary.h"
 #include "toolkit/media/soundthemesettings.h"
 
 #include <QCoreApplication>
 #include <QtDebug>
 
 #include <canberra.h>
-#include <dlfcn.h>
 
 #include <cstdint>
-#include <type_traits>
 
 namespace tk {
 namespace {
@@ -33,21 +32,17 @@ struct SoundBell::Library {
 
     static const Library* load()
     {
-        void* handle = ::dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return nullptr;
+        RuntimeLibrary canberra("libcanberra.so.0");
         static Library library;
-        const auto bind = [handle](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(handle, name));
-            return function != nullptr;
-        };
-        if (bind(library.create, "ca_context_create") && bind(library.destroy, "ca_context_destroy")
-            && bind(library.setDriver, "ca_context_set_driver") && bind(library.changeProps, "ca_context_change_props")
-            && bind(library.open, "ca_context_open") && bind(library.cache, "ca_context_cache")
-            && bind(library.play, "ca_context_play") && bind(library.cancel, "ca_context_cancel"))
-            return &library;
-        ::dlclose(handle);
-        return nullptr;
+        if (!canberra.bind(library.create, "ca_context_create") || !canberra.bind(library.destroy, "ca_context_destroy")
+            || !canberra.bind(library.setDriver, "ca_context_set_driver")
+            || !canberra.bind(library.changeProps, "ca_context_change_props")
+            || !canberra.bind(library.open, "ca_context_open") || !canberra.bind(library.cache, "ca_context_cache")
+            || !canberra.bind(library.play, "ca_context_play") || !canberra.bind(library.cancel, "ca_context_cancel"))
+            return nullptr;
+        // The bell's functions are used for the rest of the run.
+        canberra.keepLoaded();
+        return &library;
     }
 };
 
@@ -72,9 +67,11 @@ bool SoundBell::followUserChoices(ca_context* context) const
     if (!chosen)
         return true;
     if (!chosen->themeName.empty()
-        && library_->changeProps(context, CA_PROP_CANBERRA_XDG_THEME_NAME, chosen->themeName.c_str(), nullptr) != CA_SUCCESS)
+        && library_->changeProps(context, CA_PROP_CANBERRA_XDG_THEME_NAME, chosen->themeName.c_str(), nullptr)
+               != CA_SUCCESS)
         return false;
-    return library_->changeProps(context, CA_PROP_CANBERRA_ENABLE, chosen->eventSounds ? "1" : "0", nullptr) == CA_SUCCESS;
+    return library_->changeProps(context, CA_PROP_CANBERRA_ENABLE, chosen->eventSounds ? "1" : "0", nullptr)
+           == CA_SUCCESS;
 }
 
 bool SoundBell::openLocked()

@@ -1,8 +1,6 @@
 #include "toolkit/media/soundthemesettings.h"
 
-#include <dlfcn.h>
-
-#include <type_traits>
+#include "toolkit/media/runtimelibrary.h"
 
 namespace tk {
 namespace {
@@ -27,14 +25,9 @@ constexpr const char* schemaId = "org.gnome.desktop.sound";
 
 std::optional<SoundThemeSettings> readSoundThemeSettings()
 {
+    RuntimeLibrary gio("libgio-2.0.so.0");
     // Stays loaded: GIO cannot be unloaded once its types are registered.
-    void* gio = ::dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!gio)
-        return std::nullopt;
-    const auto bind = [gio]<class F>(F& function, const char* name) {
-        function = reinterpret_cast<F>(::dlsym(gio, name));
-        return function != nullptr;
-    };
+    gio.keepLoaded();
     GetDefaultSource defaultSource;
     LookupSchema lookup;
     HasKey hasKey;
@@ -44,10 +37,11 @@ std::optional<SoundThemeSettings> readSoundThemeSettings()
     GetBoolean getBoolean;
     Unref unref;
     Free release;
-    if (!bind(defaultSource, "g_settings_schema_source_get_default") || !bind(lookup, "g_settings_schema_source_lookup")
-        || !bind(hasKey, "g_settings_schema_has_key") || !bind(unrefSchema, "g_settings_schema_unref")
-        || !bind(newSettings, "g_settings_new") || !bind(getString, "g_settings_get_string")
-        || !bind(getBoolean, "g_settings_get_boolean") || !bind(unref, "g_object_unref") || !bind(release, "g_free"))
+    if (!gio.bind(defaultSource, "g_settings_schema_source_get_default")
+        || !gio.bind(lookup, "g_settings_schema_source_lookup") || !gio.bind(hasKey, "g_settings_schema_has_key")
+        || !gio.bind(unrefSchema, "g_settings_schema_unref") || !gio.bind(newSettings, "g_settings_new")
+        || !gio.bind(getString, "g_settings_get_string") || !gio.bind(getBoolean, "g_settings_get_boolean")
+        || !gio.bind(unref, "g_object_unref") || !gio.bind(release, "g_free"))
         return std::nullopt;
     // GSettings aborts the program for a schema or key it does not know: ask first.
     GSettingsSchemaSource* source = defaultSource();
