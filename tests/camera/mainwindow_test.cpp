@@ -145,8 +145,7 @@ TEST_F(MainWindow, CameraPictureIsUncoveredNeverStretched)
 TEST_F(MainWindow, CreditsShowTheirLinesAndCloseAgainAndAgain)
 {
     auto* ok = control<QPushButton>(Creditos, "BitBtn1");
-    const QStringList lines =
-        control<tk::Label>(Creditos, "RxLabel1")->caption().split(QLatin1Char('\n'));
+    const QStringList lines = control<tk::Label>(Creditos, "RxLabel1")->lines();
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], QString(19, QLatin1Char(' ')) + QStringLiteral("PIXORA"));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Copyright")));

@@ -2,8 +2,11 @@
 
 #include "tests/support/modal.h"
 #include "toolkit/forms/application.h"
+#include "toolkit/forms/colors.h"
+#include "toolkit/forms/controlstyle.h"
 #include "toolkit/forms/guard.h"
 
+#include "toolkit/controls/label.h"
 #include "toolkit/controls/ovalbutton.h"
 #include "toolkit/controls/speedbutton.h"
 
@@ -16,6 +19,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +73,58 @@ class FormTest : public testing::Test {
 protected:
     tk::Application app;
 };
+
+// The modal result is set to 0 after the activation: a result the activation handler
+// sets does not end the showing.
+TEST_F(FormTest, aResultSetWhileActivatingIsClearedAndTheLoopRunsOn)
+{
+    ProbeForm form;
+    form.onActivate = [&] { form.setModalResult(tk::mrOk); };
+    int resultInTheLoop = -1;
+    whenModal([&](QWidget* active) {
+        EXPECT_EQ(active, &form);
+        resultInTheLoop = form.ModalResult();
+        form.setModalResult(tk::mrCancel);
+    });
+    EXPECT_EQ(form.ShowModal(), tk::mrCancel);
+    EXPECT_EQ(resultInTheLoop, tk::mrNone);
+}
+
+struct ActivationCloseCase {
+    const char* name;
+    std::function<void(ProbeForm&)> close;
+};
+
+class ClosedWhileActivating : public testing::TestWithParam<ActivationCloseCase> {
+protected:
+    tk::Application app;
+};
+
+// A form its activation handler closes has closed: the showing ends with 2 and no loop
+// is left waiting on the hidden form.
+TEST_P(ClosedWhileActivating, endsTheShowingWithTwo)
+{
+    ProbeForm form;
+    form.onActivate = [&] { GetParam().close(form); };
+    // Should a loop run on the hidden form, this ends it with a result of its own.
+    const int loopRan = 99;
+    QTimer::singleShot(2000, &form, [&] { form.setModalResult(loopRan); });
+    EXPECT_EQ(form.ShowModal(), tk::mrCancel);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.isShowingModal());
+    EXPECT_EQ(form.activations, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, ClosedWhileActivating,
+    testing::Values(ActivationCloseCase{"ByCode", [](ProbeForm& f) { f.Close(); }},
+                    ActivationCloseCase{"ByTheCloseBox", [](ProbeForm& f) { f.close(); }},
+                    ActivationCloseCase{"AfterAResult",
+                                        [](ProbeForm& f) {
+                                            f.setModalResult(tk::mrOk);
+                                            f.Close();
+                                        }}),
+    [](const testing::TestParamInfo<ActivationCloseCase>& info) { return info.param.name; });
 
 TEST_F(FormTest, activationRunsExactlyOncePerShowingAndStateCarriesOver)
 {
@@ -339,6 +395,79 @@ TEST_F(FormTest, fontHeightAndFontColorApplyToTheFormAndItsControls)
     EXPECT_EQ(big->palette().color(QPalette::ButtonText), QColor(0, 0, 0x80));
     EXPECT_EQ(pointed->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(pointed->toolTip(), "two\nlines");
+}
+
+TEST_F(FormTest, aMouseReleaseOverTheFormReachesMouseUpInTheGuard)
+{
+    ProbeForm form;
+    auto* central = new QWidget;
+    form.setCentralWidget(central);
+    form.resize(120, 80);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    QTest::mouseClick(central, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseClick(&form, Qt::RightButton, {}, QPoint(60, 40));
+    EXPECT_EQ(form.mouseUps, 2);
+
+    form.onMouseUp = [] { throw tk::Failure("Cannot close"); };
+    QString shown;
+    whenModal([&](QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box))
+            shown = message->text();
+        tk::test::clickMessageBoxOk(box);
+    });
+    QTest::mouseClick(central, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(shown, "Cannot close.");
+    EXPECT_EQ(form.mouseUps, 3);
+}
+
+TEST_F(FormTest, aFontColorSetAtRunTimeIsTheOneAFormGives)
+{
+    ProbeForm form;
+    auto* central = new QWidget;
+    form.setCentralWidget(central);
+    auto* fromForm = new QWidget(central);
+    fromForm->setProperty("fontColor", "clBlue");
+    auto* atRunTime = new QWidget(central);
+    form.applyProperties();
+
+    tk::setFontColor(atRunTime, tk::clBlue);
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            EXPECT_EQ(atRunTime->palette().color(group, role), fromForm->palette().color(group, role));
+    EXPECT_EQ(atRunTime->palette().color(QPalette::ButtonText), tk::clBlue);
+}
+
+// uic writes a .ui caption's CR LF breaks as lone LFs; the form puts the CRs back.
+TEST_F(FormTest, labelCaptionsGetBackTheirCrLfBreaks)
+{
+    const struct {
+        const char* caption;
+        const char* afterSetup;
+    } cases[] = {
+        {"Are you\nsure...", "Are you\r\nsure..."},
+        {"      Barnyx\n\nThis program is freeware.", "      Barnyx\r\n\r\nThis program is freeware."},
+        {"kept\r\nas set", "kept\r\nas set"},
+        {"camara\rand press", "camara\rand press"},
+        {"one line", "one line"},
+    };
+    for (const auto& c : cases) {
+        ProbeForm form;
+        auto* label = new tk::Label;
+        form.setCentralWidget(label);
+        label->setCaption(c.caption);
+        form.applyProperties();
+        EXPECT_EQ(label->caption(), c.afterSetup) << c.caption;
+    }
+}
+
+TEST_F(FormTest, publishesItsSetupToItsControlsAsAProperty)
+{
+    tk::Form unset;
+    EXPECT_TRUE(unset.property("settingUp").toBool());
+    ProbeForm set;
+    EXPECT_FALSE(set.property("settingUp").toBool());
 }
 
 // Which control holds the focus when Enter goes down, and which button it presses.

@@ -55,6 +55,23 @@ TEST(Label, sizesItselfToItsTextWhenItHasNoWidthOfItsOwn)
     EXPECT_EQ(label->height(), QFontMetrics(big).height());
 }
 
+// Whatever the window, its property "settingUp" holds the sizing back until the label
+// is first shown.
+TEST(Label, waitsForItsFirstShowingWhileItsWindowIsSettingUp)
+{
+    for (const bool settingUp : {false, true}) {
+        QWidget window;
+        window.setProperty("settingUp", settingUp);
+        auto* label = new tk::Label(&window);
+        label->setGeometry(8, 13, 0, 0);
+        label->setCaption("Secons :95");
+        EXPECT_EQ(label->width() == 0, settingUp) << settingUp;
+        window.setProperty("settingUp", false);
+        window.show();
+        EXPECT_EQ(label->size(), label->sizeHint()) << settingUp;
+    }
+}
+
 TEST(Label, keepsTheSizeTheFormGivesIt)
 {
     QWidget parent;

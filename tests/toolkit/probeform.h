@@ -22,6 +22,8 @@ public:
     int closeQueries = 0;
     bool refuseClose = false;
     std::function<void()> onActivate;
+    std::function<void()> onMouseUp;
+    int mouseUps = 0;
     std::vector<int> keysDown;
     QString typed;
 
@@ -40,6 +42,12 @@ public:
     }
     void FormKeyDown(int key, Qt::KeyboardModifiers) override { keysDown.push_back(key); }
     void FormKeyPress(QChar ch) override { typed += ch; }
+    void FormMouseUp() override
+    {
+        ++mouseUps;
+        if (onMouseUp)
+            onMouseUp();
+    }
 };
 
 } // namespace tk::test

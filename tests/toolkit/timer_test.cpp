@@ -21,6 +21,18 @@ TEST(Timer, startsAtCreationWithOneSecondUnlessSet)
     EXPECT_EQ(fast.interval(), 50);
 }
 
+TEST(Timer, isFoundInItsFormByTheNameTheFormGivesIt)
+{
+    tk::Application app;
+    tk::test::ProbeForm form;
+    tk::Timer timer(&form, "Timer1", 200);
+    EXPECT_EQ(form.findChild<QTimer*>(QStringLiteral("Timer1")), &timer);
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 200);
+    tk::Timer standard(&form, "Timer2");
+    EXPECT_EQ(standard.interval(), 1000);
+}
+
 TEST(Timer, ticksUnderAModalFormAndUnderAMessageBox)
 {
     tk::Application app;

@@ -1,6 +1,6 @@
 // A form laid out in a .ui file, as the programs' windows are: the properties reach
 // the toolkit's controls through the code uic writes. uic drops every CR from .ui
-// strings, so a line break there is written &#10; (&#13;&#10; comes out as LF alone).
+// strings; the form gives the labels' captions back their CR LF breaks.
 
 #include "toolkit/forms/application.h"
 #include "toolkit/forms/form.h"
@@ -34,13 +34,14 @@ TEST(UiForm, propertiesFromTheUiFileReachTheFormAndItsControls)
     EXPECT_EQ(form.centralWidget()->size(), QSize(196, 214));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
 
-    EXPECT_EQ(form.RxLabel1->caption(), "Are you\nsure...");
+    EXPECT_EQ(form.RxLabel1->caption(), "Are you\r\nsure...");
     EXPECT_EQ(form.RxLabel1->lines(), (QStringList{"Are you", "sure..."}));
     EXPECT_EQ(form.RxLabel1->font().pixelSize(), 48);
     EXPECT_EQ(QFontInfo(form.RxLabel1->font()).family(), "Comic Neue");
     EXPECT_EQ(form.RxLabel1->palette().color(QPalette::WindowText), QColor(Qt::blue));
     EXPECT_EQ(form.RxLabel1->size(), QSize(175, 134));
 
+    EXPECT_EQ(form.RxLabel2->caption(), "Mire directamente a la camara\r\ny presione este boton.");
     EXPECT_EQ(form.RxLabel2->lines(), (QStringList{"Mire directamente a la camara", "y presione este boton."}));
     EXPECT_EQ(form.RxLabel2->font().pixelSize(), 11);
     EXPECT_EQ(form.RxLabel2->height(), 13 + QFontMetrics(form.RxLabel2->font()).height());

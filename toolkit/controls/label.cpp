@@ -1,31 +1,12 @@
 #include "toolkit/controls/label.h"
 
-#include "toolkit/forms/form.h"
 
 #include <QEvent>
 #include <QFont>
 #include <QPainter>
+#include <QVariant>
 
 namespace tk {
-
-QStringList splitLines(const QString& text)
-{
-    QStringList lines;
-    QString line;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines.append(line);
-            line.clear();
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else {
-            line.append(c);
-        }
-    }
-    lines.append(line);
-    return lines;
-}
 
 void tightenSpacing(Label* label, int percent)
 {
@@ -93,8 +74,8 @@ void Label::fitToText()
 {
     if (!autoSize())
         return;
-    const auto* form = qobject_cast<const Form*>(window());
-    if (!testAttribute(Qt::WA_WState_Polished) && form && form->settingUp()) {
+    // A form publishes its setup as the property "settingUp" of its window.
+    if (!testAttribute(Qt::WA_WState_Polished) && window()->property("settingUp").toBool()) {
         fitPending_ = true;
         return;
     }

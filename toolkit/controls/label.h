@@ -1,10 +1,11 @@
 #pragma once
 // A text label: several lines (breaks at CR LF, a lone CR or LF), an optional fixed
 // line pitch, a transparent background, no word wrap. When the form gives it no width
-// it sizes itself to its text. (uic drops every CR from .ui strings: write a line
-// break there as &#10;; captions set in code may use CR LF or a lone CR.) A label made
-// by a form's setup measures its text when it is first shown: measuring loads the font,
-// and the setup passes through fonts that are never shown.
+// it sizes itself to its text. A label made by a form's setup (its window's property
+// "settingUp" is true) measures its text when it is first shown: measuring loads the
+// font, and the setup passes through fonts that are never shown.
+
+#include "toolkit/controls/linebreaks.h"
 
 #include <QWidget>
 
@@ -57,8 +58,5 @@ private:
 // the windows were laid out for. A label whose widest line the stand-in would cut is set
 // `percent` per cent tighter, letters and spaces alike, and fits its box again.
 void tightenSpacing(Label* label, int percent);
-
-// Splits at CR LF, a lone CR and a lone LF.
-QStringList splitLines(const QString& text);
 
 } // namespace tk

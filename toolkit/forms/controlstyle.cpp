@@ -1,5 +1,7 @@
 #include "toolkit/forms/controlstyle.h"
 
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/linebreaks.h"
 #include "toolkit/forms/colors.h"
 #include "toolkit/media/imagefile.h"
 
@@ -42,25 +44,29 @@ void applyFontColor(QWidget* widget)
     } else {
         color = QColor::fromString(value.toString());
     }
-    if (!color.isValid())
-        return;
-    QPalette palette = widget->palette();
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-        palette.setColor(QPalette::Active, role, color);
-        palette.setColor(QPalette::Inactive, role, color);
-    }
-    widget->setPalette(palette);
+    if (color.isValid())
+        setFontColor(widget, color);
 }
 
-// .ui strings carry CR LF line breaks; tooltips break lines at LF only.
+// Tooltips break lines at LF only.
 void normaliseToolTip(QWidget* widget)
 {
-    QString tip = widget->toolTip();
-    if (!tip.contains(QLatin1Char('\r')))
+    const QString tip = widget->toolTip();
+    if (tip.contains(QLatin1Char('\r')))
+        widget->setToolTip(withLineFeeds(tip));
+}
+
+// uic writes every line break of a .ui string as a lone LF (it drops each CR): a
+// caption from the form gets back the CR LF breaks it was written with. A caption
+// with a CR in it was set in code and stays as it is.
+void restoreCrLf(QWidget* widget)
+{
+    auto* label = qobject_cast<Label*>(widget);
+    if (!label)
         return;
-    tip.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    tip.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    widget->setToolTip(tip);
+    const QString caption = label->caption();
+    if (caption.contains(QLatin1Char('\n')) && !caption.contains(QLatin1Char('\r')))
+        label->setCaption(withCrLf(caption));
 }
 
 // A plain button's picture, named by file (see imagefile.h).
@@ -77,10 +83,21 @@ void applyTo(QWidget* widget)
     applyFontHeight(widget);
     applyFontColor(widget);
     normaliseToolTip(widget);
+    restoreCrLf(widget);
     applyIconFile(widget);
 }
 
 } // namespace
+
+void setFontColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Active, role, color);
+        palette.setColor(QPalette::Inactive, role, color);
+    }
+    widget->setPalette(palette);
+}
 
 void applyControlStyle(QWidget* root)
 {

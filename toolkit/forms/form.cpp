@@ -170,7 +170,10 @@ int Form::ShowModal()
     activating_ = true;
     runActivate();
     activating_ = false;
-    if (modalResult_ == mrNone && isVisible()) {
+    // A form its activation closed (2) or hid is no longer up: no loop may wait on it.
+    // Otherwise the result is decided from here on, whatever the activation set.
+    if (isVisible()) {
+        modalResult_ = mrNone;
         QEventLoop loop;
         loop_ = &loop;
         loop.exec(QEventLoop::DialogExec);
@@ -241,6 +244,12 @@ void Form::keyPressEvent(QKeyEvent* event)
     if (!text.isEmpty() && !altCommand)
         guarded([&] { FormKeyPress(text.front()); });
     event->accept();
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* event)
+{
+    guarded([this] { FormMouseUp(); });
+    QMainWindow::mouseReleaseEvent(event);
 }
 
 void Form::moveEvent(QMoveEvent* event)

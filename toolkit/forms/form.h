@@ -19,12 +19,15 @@ inline constexpr int mrCancel = 2;
 
 class Form : public QMainWindow {
     Q_OBJECT
+    // Controls read it from their window, knowing no Form.
+    Q_PROPERTY(bool settingUp READ settingUp)
 public:
     explicit Form(QWidget* parent = nullptr);
 
     // Shows the form with the program's other windows blocked, runs FormActivate once,
-    // then a nested event loop until the modal result is nonzero; hides the form and
-    // returns the result.
+    // sets the modal result to 0, then runs a nested event loop until the result is
+    // nonzero; hides the form and returns the result. A form that FormActivate closed
+    // runs no loop and gives 2.
     int ShowModal();
     int ModalResult() const { return modalResult_; }
     void setModalResult(int result);
@@ -68,9 +71,13 @@ protected:
         (void)modifiers;
     }
     virtual void FormKeyPress(QChar ch) { (void)ch; }
+    // A mouse button was released over the form, or over a control that leaves the
+    // release to its form.
+    virtual void FormMouseUp() {}
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -1,5 +1,6 @@
 #include "toolkit/forms/messagebox.h"
 
+#include "toolkit/controls/linebreaks.h"
 #include "toolkit/forms/apptitle.h"
 #include "toolkit/rules/errorboxtext.h"
 
@@ -10,13 +11,6 @@
 
 namespace tk {
 namespace {
-
-QString withNewlines(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 // Centred on the screen once its final size is known, before it is mapped.
 class CentredMessageBox : public QMessageBox {
@@ -38,7 +32,7 @@ void showBox(const QString& text, QMessageBox::Icon icon)
     box.setWindowTitle(applicationTitle());
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);
-    box.setText(withNewlines(text));
+    box.setText(withLineFeeds(text));
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

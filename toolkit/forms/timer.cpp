@@ -9,4 +9,10 @@ Timer::Timer(QObject* parent, int intervalMs)
     start();
 }
 
+Timer::Timer(QObject* form, const char* name, int intervalMs)
+    : Timer(form, intervalMs)
+{
+    setObjectName(QString::fromLatin1(name));
+}
+
 } // namespace tk

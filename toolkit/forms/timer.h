@@ -11,6 +11,8 @@ class Timer : public QTimer {
     Q_OBJECT
 public:
     explicit Timer(QObject* parent = nullptr, int intervalMs = 1000);
+    // A form's timer as the form names it, so that it can be found by its name.
+    Timer(QObject* form, const char* name, int intervalMs = 1000);
 };
 
 } // namespace tk
