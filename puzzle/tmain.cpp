@@ -4,10 +4,9 @@
 #include "puzzle/okbottomdlg.h"
 #include "puzzle/okrightdlg.h"
 #include "toolkit/forms/guard.h"
+#include "toolkit/forms/timetext.h"
 #include "toolkit/media/sound.h"
 
-#include <QLocale>
-#include <QRegularExpression>
 #include <QTime>
 
 TMain* Main = nullptr;
@@ -28,20 +27,17 @@ constexpr std::array<void (PuzzleGame::*)(), 16> TileHandlers{
     &PuzzleGame::SpeedButton15Click, &PuzzleGame::SpeedButton16Click,
 };
 
-// The time of day in the system's long time format. Qt's long format carries the time
-// zone as well, which the clock leaves out.
-QString LongTimeText(const QTime& time)
+// The character on a key as Qt names the key (letters in upper case, whatever Caps Lock
+// and Shift), or none.
+char KeyCharacter(int key)
 {
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b\\s*")));
-    return QLocale::system().toString(time, format.trimmed());
+    return key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde ? static_cast<char>(key) : '\0';
 }
 
 } // namespace
 
-TMain::TMain(QWidget* parent)
-    : tk::Form(parent)
-    , PuzzleGame(static_cast<PuzzleView&>(*this), Random)
+TMain::TMain()
+    : PuzzleGame(static_cast<PuzzleView&>(*this), Random)
 {
     setupUi(this);
     setupForm();
@@ -68,7 +64,7 @@ void TMain::FormCreate()
 {
     ExitConfirmed = false;
     setClientHeight(FoldedHeight);
-    KeyCode.fill(' ');
+    KeyCode.Clear();
 }
 
 void TMain::SpeedButton18Click()
@@ -104,7 +100,7 @@ void TMain::Credits1Click()
 
 void TMain::Timer1Timer()
 {
-    RxLabel2->setCaption(LongTimeText(QTime::currentTime()));
+    RxLabel2->setCaption(tk::longTimeText(QTime::currentTime()));
     ++SecondsCount;
     RxLabel1->setCaption(QStringLiteral("Secons :") + QString::number(SecondsCount));
 }
@@ -117,28 +113,8 @@ void TMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
         modifiers |= Qt::AltModifier;
     const Qt::KeyboardModifiers held =
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (held == Qt::AltModifier) {
-        switch (key) {
-        case Qt::Key_T:
-            KeyCode[0] = 'T';
-            KeyCode[3] = 'T';
-            break;
-        case Qt::Key_E:
-            KeyCode[1] = 'E';
-            break;
-        case Qt::Key_N:
-            KeyCode[2] = 'N';
-            break;
-        case Qt::Key_H:
-            KeyCode[4] = 'H';
-            break;
-        default:
-            KeyCode.fill(' ');
-            break;
-        }
-    }
-    constexpr std::array<char, 5> Code{'T', 'E', 'N', 'T', 'H'};
-    ShowSolver(KeyCode == Code);
+    KeyCode.KeyDown(KeyCharacter(key), held == Qt::AltModifier);
+    ShowSolver(KeyCode.Revealed());
 }
 
 void TMain::ShowSolver(bool visible)

@@ -2,6 +2,7 @@
 // Games box, the Options menu with the sound switch, and the solver the key code reveals.
 #pragma once
 
+#include "puzzle/altkeycode.h"
 #include "puzzle/puzzlegame.h"
 #include "puzzle/puzzleview.h"
 #include "puzzle/randomsource.h"
@@ -11,23 +12,17 @@
 
 #include <array>
 
-// The deal's random source, kept in a base of its own so that it is built before the
-// PuzzleGame base that holds a reference to it.
-struct TiloraRandom {
-    ClockSeededRandom Random;
-};
-
-class TMain : public tk::Form,
-              private Ui::TMain,
-              private PuzzleView,
-              private TiloraRandom,
-              public PuzzleGame {
+// The puzzle's fields and methods (the board, the counters, ChecaBoton...) are the
+// window's own, through its PuzzleGame base.
+class TMain : public tk::Form, private Ui::TMain, private PuzzleView, public PuzzleGame {
+    Q_OBJECT
 public:
-    explicit TMain(QWidget* parent = nullptr);
+    TMain();
 
     bool ExitConfirmed = false;
-    // Filled by Alt+T, E, N and H; "TENTH" reveals the solver. No terminator.
-    std::array<char, 5> KeyCode{};
+    // Filled by Alt+T, E, N and H; "TENTH" reveals the solver.
+    AltKeyCode KeyCode;
+
 
     // Exit, from the button and from the menu.
     void SpeedButton18Click();
@@ -54,7 +49,10 @@ protected:
 private:
     void ShowSolver(bool visible);
 
-    tk::Timer Timer1;
+    // PuzzleGame, a base, keeps only a reference to it: built after the base, it is
+    // still built before the first deal.
+    ClockSeededRandom Random;
+    tk::Timer Timer1{this, "Timer1"};
     std::array<tk::SpeedButton*, 16> Tiles{};
 };
 

@@ -99,7 +99,7 @@ TEST_F(TiloraWindows, AltInTheFocusedSelectorHidesItAndKeysReachTheWindowAgain)
     EXPECT_FALSE(selector->isVisible());
     EXPECT_FALSE(control<QWidget>(Main, "OvalButton3")->isVisible());
     EXPECT_NE(QApplication::focusWidget(), selector);
-    EXPECT_EQ(QString::fromLatin1(Main->KeyCode.data(), 5), QStringLiteral("     "));
+    EXPECT_EQ(QString::fromLatin1(Main->KeyCode.Text().data(), 5), QStringLiteral("     "));
 
     typeWithAlt("TENH");
     EXPECT_TRUE(selector->isVisible());

@@ -21,7 +21,7 @@ TEST_F(MainWindow, StartsFoldedWithAnEmptyBoardSoundOnAndTheSolverHidden)
     EXPECT_TRUE(control<QAction>(Main, "Sound1")->isChecked());
     EXPECT_FALSE(control<QWidget>(Main, "RxSpinEdit1")->isVisible());
     EXPECT_FALSE(control<QWidget>(Main, "OvalButton3")->isVisible());
-    EXPECT_EQ(QString::fromLatin1(Main->KeyCode.data(), 5), QStringLiteral("     "));
+    EXPECT_EQ(QString::fromLatin1(Main->KeyCode.Text().data(), 5), QStringLiteral("     "));
     EXPECT_FALSE(Main->ExitConfirmed);
     for (const char* label : {"RxLabel1", "RxLabel2", "RxLabel4"})
         EXPECT_TRUE(caption(Main, label).isEmpty()) << label;
