@@ -14,5 +14,5 @@ TCreditos::TCreditos()
 
 void TCreditos::BitBtn1Click()
 {
-    setModalResult(1);
+    setModalResult(tk::mrOk);
 }

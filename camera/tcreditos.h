@@ -5,10 +5,10 @@
 #include "ui_tcreditos.h"
 
 class TCreditos : public tk::Form, private Ui::TCreditos {
+    Q_OBJECT
 public:
     TCreditos();
 
-private:
     void BitBtn1Click();
 };
 

@@ -6,25 +6,10 @@
 
 TForm1* Form1 = nullptr;
 
-namespace {
-// Kept here rather than in the .ui: uic drops carriage returns from strings, and
-// these texts keep their "\r\n" line breaks and runs of spaces exactly.
-const QString spanishText = QStringLiteral(
-    "Este es uno de los primeros Softwares que \"No\" \r\n"
-    "necesita       de   un   aditamento   para   tomar \r\n"
-    "fotografias en el PC.");
-const QString englishText = QStringLiteral(
-    "This is one of the first Softwares that it does \r\n"
-    "\"Not need\" of any attachment for power \r\n"
-    "you take Photos in the PC");
-}  // namespace
-
 TForm1::TForm1()
 {
     setupUi(this);
     setupForm();
-    RxLabel1->setCaption(spanishText);
-    RxLabel2->setCaption(englishText);
 
     tk::on(SpeedButton1, &tk::SpeedButton::clicked, this, &TForm1::SpeedButton1Click);
     tk::on(Creditos1, &QAction::triggered, this, &TForm1::Creditos1Click);

@@ -6,10 +6,10 @@
 #include "ui_tform1.h"
 
 class TForm1 : public tk::Form, private Ui::TForm1 {
+    Q_OBJECT
 public:
     TForm1();
 
-private:
     void SpeedButton1Click();
     void Creditos1Click();
     void Salir1Click();

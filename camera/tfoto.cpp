@@ -14,8 +14,6 @@ TFoto::TFoto()
 {
     setupUi(this);
     setupForm();
-    // Set here: uic would drop the carriage return of the line break.
-    Label1->setCaption(QStringLiteral("Mire directamente a la camara \r\ny presione este boton."));
 
     tk::on(Button1, &QPushButton::clicked, this, &TFoto::Button1Click);
     tk::on(RxGIFAnimator1, &tk::GifAnimator::stopped, this, &TFoto::RxGIFAnimator1Stop);

@@ -6,18 +6,18 @@
 #include "ui_tfoto.h"
 
 class TFoto : public tk::Form, private Ui::TFoto {
+    Q_OBJECT
 public:
     TFoto();
 
     // The instruction above the OK button; the main window's language switch sets it.
     void setInstruction(const QString& text);
 
-protected:
-    void FormActivate() override;
-
-private:
     void Button1Click();
     void RxGIFAnimator1Stop();
+
+protected:
+    void FormActivate() override;
 };
 
 extern TFoto* Foto;

@@ -35,11 +35,6 @@ void TFotografia::FormKeyPress(QChar)
     Close();
 }
 
-void TFotografia::mouseReleaseEvent(QMouseEvent*)
-{
-    tk::guarded([this] { FormMouseUp(); });
-}
-
 void TFotografia::FormMouseUp()
 {
     Close();

@@ -6,6 +6,7 @@
 #include "ui_tfotografia.h"
 
 class TFotografia : public tk::Form, private Ui::TFotografia {
+    Q_OBJECT
 public:
     TFotografia();
 
@@ -13,10 +14,7 @@ protected:
     void FormCreate() override;
     void FormActivate() override;
     void FormKeyPress(QChar key) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    void FormMouseUp();
+    void FormMouseUp() override;
 };
 
 extern TFotografia* Fotografia;

@@ -5,19 +5,17 @@
 TProgreso* Progreso = nullptr;
 
 TProgreso::TProgreso()
-    : Timer1(new tk::Timer(this))
 {
     setupUi(this);
     setupForm();
-    Timer1->setObjectName(QStringLiteral("Timer1"));
 
-    tk::on(Timer1, &tk::Timer::timeout, this, &TProgreso::Timer1Timer);
+    tk::on(&Timer1, &tk::Timer::timeout, this, &TProgreso::Timer1Timer);
     tk::on(Button1, &QPushButton::clicked, this, &TProgreso::Button1Click);
 }
 
 void TProgreso::FormCreate()
 {
-    Timer1->setInterval(200);
+    Timer1.setInterval(200);
 }
 
 void TProgreso::FormActivate()

@@ -7,21 +7,21 @@
 #include "ui_tprogreso.h"
 
 class TProgreso : public tk::Form, private Ui::TProgreso {
+    Q_OBJECT
 public:
     TProgreso();
 
     // One timer event: the bar rises by one until full; the button is usable only
     // when it is full. Public so that tests can drive it tick by tick.
     void Timer1Timer();
+    void Button1Click();
 
 protected:
     void FormCreate() override;
     void FormActivate() override;
 
 private:
-    void Button1Click();
-
-    tk::Timer* Timer1;
+    tk::Timer Timer1{this, "Timer1"};
 };
 
 extern TProgreso* Progreso;

@@ -7,9 +7,8 @@
 class TOKBottomDlg : public tk::Form, private Ui::TOKBottomDlg {
     Q_OBJECT
 public:
-    explicit TOKBottomDlg(QWidget* parent = nullptr);
+    TOKBottomDlg();
 
-private:
     void OKBtnClick();
 };
 

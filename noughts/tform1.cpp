@@ -1,20 +1,20 @@
 #include "noughts/tform1.h"
 
 #include "noughts/okbottomdlg.h"
+#include "toolkit/forms/controlstyle.h"
 #include "toolkit/forms/guard.h"
 #include "toolkit/forms/messagebox.h"
 #include "toolkit/media/sound.h"
 
 #include <QColor>
-#include <QPalette>
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : tk::Form(parent)
+TForm1::TForm1()
 {
     setupUi(this);
     setupForm();
-    squares_ = {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7,
+    Squares = {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7,
                 SpeedButton8, SpeedButton9, SpeedButton10, SpeedButton11};
 
     tk::on(SpeedButton1, &tk::SpeedButton::clicked, this, &TForm1::SpeedButton1Click);
@@ -39,21 +39,19 @@ void TForm1::FormCreate()
 
 tk::SpeedButton* TForm1::Square(int row, int col) const
 {
-    return squares_.at(static_cast<std::size_t>(3 * (row - 1) + (col - 1)));
+    return Squares.at(static_cast<std::size_t>(3 * (row - 1) + (col - 1)));
 }
 
 void TForm1::ShowMark(int row, int col, const std::string& caption, Colour colour)
 {
     tk::SpeedButton* square = Square(row, col);
-    QPalette palette = square->palette();
-    palette.setColor(QPalette::ButtonText, QColor(colour.red, colour.green, colour.blue));
-    square->setPalette(palette);
+    tk::setFontColor(square, QColor(colour.red, colour.green, colour.blue));
     square->setText(QString::fromStdString(caption));
 }
 
 void TForm1::ClearMarks()
 {
-    for (tk::SpeedButton* square : squares_)
+    for (tk::SpeedButton* square : Squares)
         square->setText(QString());
 }
 

@@ -9,10 +9,10 @@
 
 #include <array>
 
-class TForm1 : public tk::Form, public BoardView, private Ui::TForm1 {
+class TForm1 : public tk::Form, private Ui::TForm1, private BoardView {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    TForm1();
 
     const NoughtsGame& Game() const { return game_; }
 
@@ -23,10 +23,6 @@ public:
     void ShowScore(Side side, const std::string& text) override;
     void PlayWave(const std::string& fileName) override;
 
-protected:
-    void FormCreate() override;
-
-private:
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -40,10 +36,14 @@ private:
     void SpeedButton11Click();
     void Credits1Click();
 
+protected:
+    void FormCreate() override;
+
+private:
     tk::SpeedButton* Square(int row, int col) const;
 
     // The squares in row order, from the top left.
-    std::array<tk::SpeedButton*, 9> squares_{};
+    std::array<tk::SpeedButton*, 9> Squares{};
     NoughtsGame game_{*this};
 };
 

@@ -6,8 +6,7 @@
 
 TGanador* Ganador = nullptr;
 
-TGanador::TGanador(QWidget* parent)
-    : tk::Form(parent)
+TGanador::TGanador()
 {
     setupUi(this);
     setupForm();

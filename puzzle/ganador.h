@@ -5,8 +5,9 @@
 #include "ui_ganador.h"
 
 class TGanador : public tk::Form, private Ui::TGanador {
+    Q_OBJECT
 public:
-    explicit TGanador(QWidget* parent = nullptr);
+    TGanador();
 
     void OKBtnClick();
 

@@ -4,8 +4,7 @@
 
 TOKBottomDlg* OKBottomDlg = nullptr;
 
-TOKBottomDlg::TOKBottomDlg(QWidget* parent)
-    : tk::Form(parent)
+TOKBottomDlg::TOKBottomDlg()
 {
     setupUi(this);
     setupForm();

@@ -5,8 +5,9 @@
 #include "ui_okbottomdlg.h"
 
 class TOKBottomDlg : public tk::Form, private Ui::TOKBottomDlg {
+    Q_OBJECT
 public:
-    explicit TOKBottomDlg(QWidget* parent = nullptr);
+    TOKBottomDlg();
 
     void OKBtnClick();
     void CancelBtnClick();

@@ -13,8 +13,7 @@ constexpr int StepIntervalMs = 50;
 
 } // namespace
 
-TOKRightDlg::TOKRightDlg(QWidget* parent)
-    : tk::Form(parent)
+TOKRightDlg::TOKRightDlg()
 {
     setupUi(this);
     const std::array<tk::Label*, 3> labels{RxLabel1, RxLabel2, RxLabel3};

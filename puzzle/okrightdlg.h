@@ -7,8 +7,9 @@
 #include "ui_okrightdlg.h"
 
 class TOKRightDlg : public tk::Form, private Ui::TOKRightDlg {
+    Q_OBJECT
 public:
-    explicit TOKRightDlg(QWidget* parent = nullptr);
+    TOKRightDlg();
 
     bool ScrollingDown = false;
 
@@ -20,7 +21,7 @@ protected:
     void FormActivate() override;
 
 private:
-    tk::Timer Timer1;
+    tk::Timer Timer1{this, "Timer1"};
 };
 
 extern TOKRightDlg* OKRightDlg;
