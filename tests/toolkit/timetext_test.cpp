@@ -14,6 +14,7 @@ TEST(LongTimeText, isTheLocalesLongTimeWithoutTheTimeZone)
         {"C", "15:04:05"},
         {"de_DE", "15:04:05"},
         {"en_US", "3:04:05 PM"},
+        {"es_ES", "15:04:05"},
     };
     for (const auto& c : cases) {
         const QLocale locale(QString::fromLatin1(c.locale));

@@ -7,7 +7,8 @@ namespace tk {
 QString longTimeText(const QTime& time, const QLocale& locale)
 {
     QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b\\s*")));
+    // Some locales put the zone in brackets ("H:mm:ss (t)"): they go with it.
+    format.remove(QRegularExpression(QStringLiteral("\\s*(\\(t+\\)|\\bt+\\b)\\s*")));
     return locale.toString(time, format.trimmed());
 }
 
