@@ -1,12 +1,7 @@
-#include <QApplication>
-
-#include "camera/tcreditos.h"
-#include "camera/tform1.h"
-#include "camera/tfoto.h"
-#include "camera/tfotografia.h"
-#include "camera/tprogreso.h"
+#include "camera/pixoraprogram.h"
 #include "toolkit/forms/application.h"
-#include "toolkit/forms/desktopicon.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[])
 {
@@ -14,11 +9,6 @@ int main(int argc, char* argv[])
     // Wayland desktops find the window's icon and name through its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("app.classictrio.Pixora"));
     tk::Application app;
-    app.setIcon(tk::desktopIcon(QStringLiteral(":/pixora/hicolor")));
-    app.createForm(Form1);
-    app.createForm(Foto);
-    app.createForm(Progreso);
-    app.createForm(Fotografia);
-    app.createForm(Creditos);
+    assemblePixora(app);
     return app.run();
 }
