@@ -7,7 +7,7 @@
 #include "camera/tcreditos.h"
 #include "camera/tfoto.h"
 #include "camera/tprogreso.h"
-#include "tests/camera/pixorawindows.h"
+#include "tests/camera/pixorafixture.h"
 #include "toolkit/controls/gifanimator.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "camera/tfoto.h"
 #include "camera/tfotografia.h"
 #include "camera/tprogreso.h"
-#include "tests/camera/pixorawindows.h"
+#include "tests/camera/pixorafixture.h"
 #include "tests/support/labelfit.h"
 
 namespace {

@@ -12,7 +12,8 @@
 #include "camera/tform1.h"
 #include "camera/tfoto.h"
 #include "camera/tprogreso.h"
-#include "tests/camera/pixorawindows.h"
+#include "tests/camera/pixorafixture.h"
+#include "tests/support/modal.h"
 #include "toolkit/controls/label.h"
 #include "toolkit/controls/picture.h"
 #include "toolkit/controls/speedbutton.h"
@@ -161,15 +162,15 @@ TEST_F(MainWindow, CreditsShowTheirLinesAndCloseAgainAndAgain)
         int result;
     };
     const Way ways[] = {
-        {"OK clicked", [ok] { QTest::mouseClick(ok, Qt::LeftButton); }, 1},
+        {"OK clicked", [ok] { click(ok); }, 1},
         {"Enter", [ok] { QTest::keyClick(ok, Qt::Key_Return); }, 1},
         {"close box", [] { Creditos->close(); }, 2},
-        {"OK clicked again", [ok] { QTest::mouseClick(ok, Qt::LeftButton); }, 1},
+        {"OK clicked again", [ok] { click(ok); }, 1},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         bool shown = false;
-        whenShowing(Creditos, [&] {
+        tk::test::whenShowing(Creditos, [&] {
             shown = true;
             ok->setFocus();
             way.close();

@@ -14,7 +14,8 @@
 #include "camera/tfoto.h"
 #include "camera/tfotografia.h"
 #include "camera/tprogreso.h"
-#include "tests/camera/pixorawindows.h"
+#include "tests/camera/pixorafixture.h"
+#include "tests/support/modal.h"
 #include "toolkit/controls/gifanimator.h"
 #include "toolkit/controls/picture.h"
 #include "toolkit/controls/speedbutton.h"
@@ -45,13 +46,13 @@ protected:
     // fotografia") and of the picture (a key), counting them.
     void answerTheSequence()
     {
-        everyShowing(Progreso, [this] {
+        tk::test::everyShowing(Progreso, [this] {
             progressAtShowing.push_back({bar->value(), seePhoto->isEnabled()});
             for (int tick = 0; tick < 100; ++tick)
                 Progreso->Timer1Timer();
-            QTest::mouseClick(seePhoto, Qt::LeftButton);
+            click(seePhoto);
         });
-        everyShowing(Fotografia, [this] {
+        tk::test::everyShowing(Fotografia, [this] {
             ++picturesShown;
             QTest::keyClick(Fotografia, Qt::Key_Space);
         });
@@ -70,7 +71,7 @@ TEST_F(PhotoSequence, ProgressRisesOnePerTimerEventAndEnablesItsButtonExactlyAtF
 
     for (int showing = 1; showing <= 2; ++showing) {
         SCOPED_TRACE(showing);
-        whenShowing(Progreso, [&] {
+        tk::test::whenShowing(Progreso, [&] {
             EXPECT_EQ(bar->value(), 0);
             EXPECT_FALSE(seePhoto->isEnabled());
             for (int tick = 1; tick <= 99; ++tick)
@@ -83,7 +84,7 @@ TEST_F(PhotoSequence, ProgressRisesOnePerTimerEventAndEnablesItsButtonExactlyAtF
             Progreso->Timer1Timer();
             EXPECT_EQ(bar->value(), 100);
             EXPECT_TRUE(seePhoto->isEnabled());
-            QTest::mouseClick(seePhoto, Qt::LeftButton);
+            click(seePhoto);
         });
         EXPECT_EQ(Progreso->ShowModal(), 2);
     }
@@ -91,7 +92,7 @@ TEST_F(PhotoSequence, ProgressRisesOnePerTimerEventAndEnablesItsButtonExactlyAtF
 
 TEST_F(PhotoSequence, ShutterDialogRestsOnTheFirstFrameOfATwoPointSixSecondAnimation)
 {
-    whenShowing(Foto, [this] {
+    tk::test::whenShowing(Foto, [this] {
         EXPECT_EQ(animator->frameCount(), 25);
         const std::vector<int>& delays = animator->frameDelaysMs();
         EXPECT_EQ(std::accumulate(delays.begin(), delays.end(), 0), 2600);
@@ -106,17 +107,17 @@ TEST_F(PhotoSequence, TwoOkPressesInOnePassRunOneSequenceAndALaterOkAnother)
 {
     useQuickAnimation();
     answerTheSequence();
-    whenShowing(Foto, [this] {
-        QTest::mouseClick(shutterOk, Qt::LeftButton);
+    tk::test::whenShowing(Foto, [this] {
+        click(shutterOk);
         EXPECT_TRUE(processUntil([this] { return animator->currentFrame() == 1; }));
         // A second OK during the pass neither restarts it nor queues another.
-        QTest::mouseClick(shutterOk, Qt::LeftButton);
+        click(shutterOk);
         EXPECT_TRUE(animator->animate());
         EXPECT_EQ(animator->currentFrame(), 1);
         // Back in the shutter dialog after the first sequence: OK once more.
         EXPECT_TRUE(processUntil([this] { return picturesShown == 1 && sequenceIdle(); }));
         EXPECT_EQ(animator->currentFrame(), 0);
-        QTest::mouseClick(shutterOk, Qt::LeftButton);
+        click(shutterOk);
         EXPECT_TRUE(processUntil([this] { return picturesShown == 2 && sequenceIdle(); }));
         Foto->Close();
     });
@@ -136,11 +137,11 @@ TEST_F(PhotoSequence, ClosingTheShutterDialogDuringThePassStillShowsThePhoto)
 {
     useQuickAnimation();
     Form1->show();
-    whenShowing(Foto, [this] {
-        QTest::mouseClick(shutterOk, Qt::LeftButton);
+    tk::test::whenShowing(Foto, [this] {
+        click(shutterOk);
         Foto->Close();
     });
-    QTest::mouseClick(control<tk::SpeedButton>(Form1, "SpeedButton1"), Qt::LeftButton);
+    click(control<tk::SpeedButton>(Form1, "SpeedButton1"));
     EXPECT_FALSE(Foto->isVisible());
 
     answerTheSequence();
@@ -157,7 +158,7 @@ TEST_F(PhotoSequence, PictureFillsTheWholeScreenAtEveryShowing)
     EXPECT_TRUE(picture->picture().isNull()) << "decoded before it was needed";
     for (int showing = 1; showing <= 2; ++showing) {
         SCOPED_TRACE(showing);
-        whenShowing(Fotografia, [&] {
+        tk::test::whenShowing(Fotografia, [&] {
             EXPECT_TRUE(Fotografia->windowState() & Qt::WindowFullScreen);
             EXPECT_EQ(picture->picture().size(), QSize(363, 355));
             EXPECT_TRUE(picture->stretch());
@@ -188,11 +189,11 @@ class PictureKeys : public PhotoSequence, public ::testing::WithParamInterface<K
 TEST_P(PictureKeys, CloseThePictureOnlyWhenTheyTypeACharacter)
 {
     bool upAfterKey = false;
-    whenShowing(Fotografia, [&] {
+    tk::test::whenShowing(Fotografia, [&] {
         QTest::keyClick(Fotografia, GetParam().key);
         upAfterKey = Fotografia->ModalResult() == 0;
         if (upAfterKey)
-            QTest::mouseClick(Fotografia, Qt::LeftButton);
+            click(Fotografia);
     });
     EXPECT_EQ(Fotografia->ShowModal(), 2);
     EXPECT_EQ(upAfterKey, !GetParam().closes);
@@ -223,7 +224,7 @@ class PictureRelease : public PhotoSequence, public ::testing::WithParamInterfac
 
 TEST_P(PictureRelease, ClosesThePicture)
 {
-    whenShowing(Fotografia, [&] {
+    tk::test::whenShowing(Fotografia, [&] {
         QWidget* target = GetParam().overPicture ? control<QWidget>(Fotografia, "Image1")
                                                  : static_cast<QWidget*>(Fotografia);
         QTest::mouseRelease(target, GetParam().button, {}, target->rect().center());

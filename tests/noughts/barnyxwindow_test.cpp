@@ -1,11 +1,9 @@
 // Barnyx's real windows, headless: games played on the real squares with the real
 // message box answered from inside its loop, the score labels, Exit and the credits.
-#include "noughts/okbottomdlg.h"
-#include "noughts/tform1.h"
+#include "tests/noughts/barnyxfixture.h"
+
 #include "tests/support/labelfit.h"
 #include "tests/support/modal.h"
-#include "tests/support/recordingsoundsink.h"
-#include "toolkit/forms/application.h"
 #include "toolkit/controls/label.h"
 #include "toolkit/controls/picture.h"
 #include "toolkit/controls/speedbutton.h"
@@ -26,62 +24,6 @@
 #include <vector>
 
 namespace {
-
-struct Square {
-    int row;
-    int col;
-};
-
-// Helpers are public so that the tables of cases can use them.
-class BarnyxWindows : public ::testing::Test {
-public:
-    tk::test::RecordingSoundSink sounds; // declared first: outlives the windows
-    tk::Application app;
-
-    void SetUp() override
-    {
-        app.createForm(Form1);
-        app.createForm(OKBottomDlg);
-    }
-
-    template<class W>
-    static W* control(QWidget* form, const char* name)
-    {
-        W* widget = form->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    // SpeedButton3 .. SpeedButton11 in row order.
-    static tk::SpeedButton* square(Square s)
-    {
-        const QByteArray name = "SpeedButton" + QByteArray::number(3 * (s.row - 1) + s.col + 2);
-        return control<tk::SpeedButton>(Form1, name.constData());
-    }
-    // A click as the window system delivers it, so that a modal box blocks it as it
-    // would block the player's mouse.
-    static void click(QWidget* target)
-    {
-        QWidget* window = target->window();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          target->mapTo(window, target->rect().center()));
-    }
-    static void clickSquares(std::initializer_list<Square> squares)
-    {
-        for (Square s : squares)
-            click(square(s));
-    }
-    static std::vector<QString> captions()
-    {
-        std::vector<QString> all;
-        for (int r = 1; r <= 3; ++r)
-            for (int c = 1; c <= 3; ++c)
-                all.push_back(square({r, c})->text());
-        return all;
-    }
-    static QString scoreX() { return control<tk::Label>(Form1, "RxLabel1")->caption(); }
-    static QString scoreO() { return control<tk::Label>(Form1, "RxLabel2")->caption(); }
-};
 
 class BarnyxMainWindow : public BarnyxWindows {
 protected:
@@ -268,7 +210,7 @@ TEST_P(BarnyxCreditsClosing, GivesItsModalResult)
 INSTANTIATE_TEST_SUITE_P(
     Ways, BarnyxCreditsClosing,
     ::testing::Values(
-        CreditsClosing{"OkButton", [](QWidget*) { BarnyxWindows::click(OKBottomDlg->findChild<QPushButton*>("OKBtn")); }, 1},
+        CreditsClosing{"OkButton", [](QWidget*) { click(OKBottomDlg->findChild<QPushButton*>("OKBtn")); }, 1},
         CreditsClosing{"EnterKey",
                        [](QWidget* dlg) {
                            QTest::keyClick(dlg, Qt::Key_Return);

@@ -1,5 +1,6 @@
 #include "tests/puzzle/tilorafixture.h"
 
+#include "puzzle/tiloraprogram.h"
 #include "tests/support/modal.h"
 #include "toolkit/controls/label.h"
 #include "toolkit/controls/ovalbutton.h"
@@ -11,36 +12,16 @@
 
 TiloraWindows::TiloraWindows()
 {
-    // The pictures are compiled into the window library.
-    app.setTitle(QStringLiteral("Tilora..."));
-    app.createForm(Main);
-    app.createForm(OKRightDlg);
-    app.createForm(Ganador);
-    app.createForm(OKBottomDlg);
+    assembleTilora(app);
     Main->show();
     Main->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(Main));
-}
-
-TiloraWindows::~TiloraWindows()
-{
-    // The application deletes the forms.
-    Main = nullptr;
-    OKRightDlg = nullptr;
-    Ganador = nullptr;
-    OKBottomDlg = nullptr;
 }
 
 QString TiloraWindows::caption(QWidget* form, const char* labelName)
 {
     const tk::Label* label = control<tk::Label>(form, labelName);
     return label ? label->caption() : QString();
-}
-
-void TiloraWindows::click(QAbstractButton* button)
-{
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
 void TiloraWindows::clickTile(int cell)

@@ -1,7 +1,9 @@
 // The four windows of Tilora, created as the program creates them, with the sound
-// recorded and helpers to click, type and answer the modal dialogs.
+// recorded and helpers to click, type and answer the modal dialogs. The window tests
+// and the stress tests share it.
 #pragma once
 
+#include "tests/support/click.h"
 #include "tests/support/findcontrol.h"
 
 #include "puzzle/ganador.h"
@@ -19,6 +21,7 @@
 
 #include <vector>
 
+using tk::test::click;
 using tk::test::control;
 
 namespace tk {
@@ -35,13 +38,11 @@ struct KeyStroke {
 
 class TiloraWindows : public ::testing::Test {
 protected:
+    // The main window is up and active.
     TiloraWindows();
-    ~TiloraWindows() override;
 
     static QString caption(QWidget* form, const char* labelName);
 
-    // A left click in the middle of the button, as the mouse gives it.
-    static void click(QAbstractButton* button);
     void clickTile(int cell);
     void clickMain(const char* buttonName);
 

@@ -1,14 +1,12 @@
 // Barnyx under stress: every hostile sound beside it while marks go down, and a long
 // seeded run of random clicks on the board.
-#include "noughts/okbottomdlg.h"
-#include "noughts/tform1.h"
+#include "tests/noughts/barnyxfixture.h"
 #include "tests/noughts/fakeboardview.h"
 #include "tests/stress/breaches.h"
 #include "tests/stress/fifowatch.h"
 #include "tests/stress/hostilefiles.h"
 #include "tests/support/soundeffects.h"
 #include "tests/stress/workingfolder.h"
-#include "toolkit/forms/application.h"
 #include "toolkit/media/sound.h"
 #include "toolkit/media/soundplayer.h"
 #include "toolkit/controls/speedbutton.h"
@@ -23,23 +21,14 @@ namespace {
 
 using stress::Hostile;
 
-class HostileHorse : public ::testing::TestWithParam<stress::HostileCase> {
+class HostileHorse : public BarnyxWindows, public ::testing::WithParamInterface<stress::HostileCase> {
 protected:
     void SetUp() override
     {
-        app.createForm(Form1);
-        app.createForm(OKBottomDlg);
+        BarnyxWindows::SetUp();
         Form1->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
     }
-    void TearDown() override
-    {
-        // The application deletes the forms.
-        Form1 = nullptr;
-        OKBottomDlg = nullptr;
-    }
-
-    tk::Application app;
 };
 
 TEST_P(HostileHorse, TheMarkGoesDownAndOnlyThePlayableSoundReachesTheEffect)
@@ -56,12 +45,13 @@ TEST_P(HostileHorse, TheMarkGoesDownAndOnlyThePlayableSoundReachesTheEffect)
         // Checked first: a huge file the player accepted would be read whole by the effect.
         ASSERT_EQ(tk::SoundPlayer::isPlayable(path), playable) << "the player would hand it to the sound effect";
     }
-    ASSERT_EQ(tk::setSoundSink(nullptr), nullptr) << "the real player";
+    // The real player in place of the fixture's recording sink.
+    ASSERT_EQ(tk::setSoundSink(nullptr), &sounds) << "the real player";
 
-    auto* topLeft = Form1->findChild<tk::SpeedButton*>(QStringLiteral("SpeedButton3"));
+    tk::SpeedButton* topLeft = square({1, 1});
     ASSERT_NE(topLeft, nullptr);
     stress::FifoWatch pipe(path, kind == Hostile::Fifo);
-    QTest::mouseClick(topLeft, Qt::LeftButton, Qt::NoModifier, topLeft->rect().center()); // X plays horse.wav
+    click(topLeft); // X plays horse.wav
     EXPECT_FALSE(pipe.readerCame()) << "the sound's pipe was opened, which waits for a writer: the program hangs";
     EXPECT_EQ(Form1->Game().Cells[1][1], NoughtsGame::MarkX);
     EXPECT_EQ(topLeft->text(), QStringLiteral("X"));

@@ -1,19 +1,14 @@
 // Pixora's progress window through 100,000 ticks of its timer, over many showings, with
 // its bar and button true at every tick and memory flat.
-#include "camera/tcreditos.h"
-#include "camera/tform1.h"
-#include "camera/tfoto.h"
-#include "camera/tfotografia.h"
 #include "camera/tprogreso.h"
+#include "tests/camera/pixorafixture.h"
 #include "tests/stress/breaches.h"
 #include "tests/stress/residentmemory.h"
 #include "tests/support/modal.h"
-#include "toolkit/forms/application.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QProgressBar>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -22,28 +17,7 @@
 
 namespace {
 
-class ProgressSoak : public ::testing::Test {
-protected:
-    ProgressSoak()
-    {
-        app.createForm(Form1);
-        app.createForm(Foto);
-        app.createForm(Progreso);
-        app.createForm(Fotografia);
-        app.createForm(Creditos);
-    }
-    ~ProgressSoak() override
-    {
-        // The application deletes the forms.
-        Form1 = nullptr;
-        Foto = nullptr;
-        Progreso = nullptr;
-        Fotografia = nullptr;
-        Creditos = nullptr;
-    }
-
-    tk::Application app;
-};
+using ProgressSoak = PixoraWindows;
 
 TEST_F(ProgressSoak, HundredThousandTicksKeepTheBarWithinItsRangeAndTheButtonForAFullBar)
 {
@@ -81,7 +55,7 @@ TEST_F(ProgressSoak, HundredThousandTicksKeepTheBarWithinItsRangeAndTheButtonFor
                 if (tick % 250 == 0)
                     QCoreApplication::processEvents(); // paints, as it does while shown
             }
-            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+            click(button);
         });
         Progreso->ShowModal();
         breaches.check(!Progreso->isVisible(),

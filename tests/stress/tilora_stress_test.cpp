@@ -6,7 +6,6 @@
 #include "tests/stress/breaches.h"
 #include "tests/stress/fifowatch.h"
 #include "tests/stress/hostilefiles.h"
-#include "tests/stress/modalanswerer.h"
 #include "tests/stress/residentmemory.h"
 #include "tests/stress/workingfolder.h"
 #include "tests/support/modal.h"
@@ -55,7 +54,7 @@ TEST_P(WinnerClip, ABadClipBringsOnlyTheErrorBoxAndTheGameGoesOn)
 
     auto* clip = control<tk::Animate>(Ganador, "Animate1");
     std::vector<QString> shown;
-    stress::ModalAnswerer answerer([&](QWidget* window) {
+    tk::test::ModalAnswerer answerer([&](QWidget* window) {
         if (auto* box = qobject_cast<QMessageBox*>(window)) {
             shown.push_back(QStringLiteral("box: ") + box->text());
             tk::test::clickMessageBoxOk(box);
@@ -291,7 +290,7 @@ TEST_F(TiloraWindowRandomClicks, AThousandSeededClicksOnTheRealButtonsKeepTheBoa
     bool confirm = true;
     int questions = 0;
     std::vector<QString> unexpected;
-    stress::ModalAnswerer answerer([&](QWidget* window) {
+    tk::test::ModalAnswerer answerer([&](QWidget* window) {
         if (window == OKBottomDlg) {
             ++questions;
             click(control<QAbstractButton>(OKBottomDlg, confirm ? "OvalButton1" : "OvalButton2"));
