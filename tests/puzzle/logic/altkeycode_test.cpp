@@ -39,7 +39,10 @@ TEST(AltKeyCode, fillsUnderOneAltAndRevealsOnlyTheWholeCode)
          false},
         {"NotAltOnlyLeavesTheRest", {{'T', true}, {'E', true}, {'X', false}, {'N', true}, {'H', true}}, "TENTH", true},
         {"PlainLetters", {{'T', false}, {'E', false}, {'N', false}, {'H', false}}, "     ", false},
-        {"RevealedStaysOnACodeLetter", {{'T', true}, {'E', true}, {'N', true}, {'H', true}, {'N', true}}, "TENTH", true},
+        {"RevealedStaysOnACodeLetter",
+         {{'T', true}, {'E', true}, {'N', true}, {'H', true}, {'N', true}},
+         "TENTH",
+         true},
         {"RevealedHidesOnAlt", {{'T', true}, {'E', true}, {'N', true}, {'H', true}, {AltItself, true}}, "     ", false},
         {"LowerCaseIsAnotherKey", {{'t', true}}, "     ", false},
     };
