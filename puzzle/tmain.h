@@ -23,7 +23,6 @@ public:
     // Filled by Alt+T, E, N and H; "TENTH" reveals the solver.
     AltKeyCode KeyCode;
 
-
     // Exit, from the button and from the menu.
     void SpeedButton18Click();
     // Games unfolds the window, Back folds it.
