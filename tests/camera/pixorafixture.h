@@ -4,7 +4,6 @@
 
 #include "tests/support/click.h"
 #include "tests/support/findcontrol.h"
-
 #include "toolkit/forms/application.h"
 
 #include <QTemporaryDir>

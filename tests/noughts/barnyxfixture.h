@@ -3,11 +3,10 @@
 // window tests and the stress tests share it.
 #pragma once
 
-#include "tests/support/click.h"
-#include "tests/support/findcontrol.h"
-
 #include "noughts/okbottomdlg.h"
 #include "noughts/tform1.h"
+#include "tests/support/click.h"
+#include "tests/support/findcontrol.h"
 #include "tests/support/recordingsoundsink.h"
 #include "toolkit/forms/application.h"
 

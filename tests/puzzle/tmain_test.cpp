@@ -2,6 +2,7 @@
 // the sound switch and the view operations the board logic draws through.
 #include "tests/puzzle/tilorafixture.h"
 
+#include "tests/support/modal.h"
 #include "toolkit/controls/label.h"
 
 #include <QAction>
@@ -64,6 +65,20 @@ TEST_P(StartQuestion, DealsOnlyWhenAnsweredOk)
 
 INSTANTIATE_TEST_SUITE_P(Answers, StartQuestion,
                          ::testing::Values(Answer::Ok, Answer::Cancel, Answer::CloseBox));
+
+TEST_F(MainWindow, TheBoardTakesNoClickWhileTheQuestionIsUp)
+{
+    int movesUnderTheQuestion = -1;
+    tk::test::whenModal([&](QWidget*) {
+        clickTile(2); // beside the blank of the empty board: a move, were the board not blocked
+        movesUnderTheQuestion = Main->MoveCount;
+        click(control<QAbstractButton>(OKBottomDlg, "OvalButton2"));
+    });
+    clickMain("OvalButton1");
+    EXPECT_EQ(movesUnderTheQuestion, 0);
+    clickTile(2);
+    EXPECT_EQ(Main->MoveCount, 1) << "the board takes clicks again once the question is answered";
+}
 
 TEST_F(MainWindow, TileClicksSlideBesideTheBlankAndCountMoves)
 {

@@ -13,7 +13,10 @@
 namespace tk::test {
 
 ModalAnswerer::ModalAnswerer(std::function<void(QWidget* active)> answer, Showings showings, QWidget* only)
-    : answer_(std::move(answer)), showings_(showings), only_(only), anyWindow_(only == nullptr)
+    : answer_(std::move(answer))
+    , showings_(showings)
+    , only_(only)
+    , anyWindow_(only == nullptr)
 {
     if (QWidget* top = QApplication::activeModalWidget())
         answered_.emplace_back(top);
@@ -89,8 +92,8 @@ void whenShowing(QWidget* window, std::function<void()> step)
 
 void everyShowing(QWidget* window, std::function<void()> step)
 {
-    auto* answerer = new ModalAnswerer([step = std::move(step)](QWidget*) { step(); },
-                                       ModalAnswerer::Showings::Every, window);
+    auto* answerer =
+        new ModalAnswerer([step = std::move(step)](QWidget*) { step(); }, ModalAnswerer::Showings::Every, window);
     answerer->setParent(window);
 }
 

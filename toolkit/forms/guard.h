@@ -2,8 +2,6 @@
 // Every event handler runs inside the guard: a failure that escapes it abandons the
 // handler, is shown in the error box, and the program goes on.
 
-#include "toolkit/rules/errorboxtext.h"
-
 #include <QObject>
 
 #include <functional>
