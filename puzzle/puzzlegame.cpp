@@ -24,7 +24,7 @@ std::string Entero(std::int32_t n)
 void PuzzleGame::SpeedButton17Click()
 {
     random_.ReseedFromClock();
-    if (view_.AskConfirmation() == 2)
+    if (view_.AskConfirmation() == PuzzleView::Cancelled)
         return;
 
     // The labels are left alone: the clock tick and the next slide rewrite them.

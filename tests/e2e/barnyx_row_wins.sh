@@ -39,7 +39,7 @@ fi
 read_marks
 echo "after four moves: $blue blue and $red red pixels of marks"
 # Each move sounds its animal, through the sound module the program finds beside it.
-if [ -z "$(e2e_loaded 'libtrio_sound')" ]; then
+if [ -z "$(e2e_loaded 'libtoolkit_sound')" ]; then
     echo "FAIL: the moves made no sound effect: the program did not load its sound module"
     exit 1
 fi

@@ -1,7 +1,7 @@
 #include "toolkit/controls/animate.h"
 
 #include "toolkit/avi/avireader.h"
-#include "toolkit/forms/guard.h"
+#include "toolkit/rules/failure.h"
 
 #include <QDir>
 #include <QPainter>

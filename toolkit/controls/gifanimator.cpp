@@ -2,7 +2,7 @@
 
 #include "toolkit/rules/framedelay.h"
 #include "toolkit/rules/gifdelays.h"
-#include "toolkit/forms/guard.h"
+#include "toolkit/rules/failure.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -2,20 +2,15 @@
 // Every event handler runs inside the guard: a failure that escapes it abandons the
 // handler, is shown in the error box, and the program goes on.
 
+#include "toolkit/rules/failure.h"
+
 #include <QObject>
 
 #include <functional>
-#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
 namespace tk {
-
-// What handlers throw to report a failure to the user.
-class Failure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Runs the handler; any exception escaping it is shown in the error box.
 void guarded(const std::function<void()>& handler);
