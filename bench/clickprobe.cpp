@@ -21,8 +21,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -145,8 +145,8 @@ int Channel(unsigned long pixel, unsigned long mask)
 // core is).
 int CountColour(Display* display, const Area& area, const Rgb& colour)
 {
-    XImage* image = XGetImage(display, DefaultRootWindow(display), area.x, area.y, area.width, area.height, AllPlanes,
-                              ZPixmap);
+    XImage* image =
+        XGetImage(display, DefaultRootWindow(display), area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
     if (image == nullptr)
         throw std::runtime_error("cannot read the screen");
     int count = 0;

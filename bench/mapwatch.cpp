@@ -5,14 +5,14 @@
 // Prints "PID MILLISECONDS" on success; exits 1 when no such window maps in time.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
-#include <chrono>
-#include <cstdio>
-#include <csignal>
-#include <cstring>
-#include <string>
 #include <sys/select.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -64,7 +64,8 @@ int main(int argc, char* argv[])
                 return 0;
             }
         }
-        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         if (waited.count() > timeoutMs)
             break;
         fd_set fds;

@@ -23,7 +23,8 @@ constexpr std::array<std::array<Square, 3>, 8> Lines{{
 
 } // namespace
 
-NoughtsGame::NoughtsGame(BoardView& view) : view_(view)
+NoughtsGame::NoughtsGame(BoardView& view)
+    : view_(view)
 {
     Start();
 }

@@ -17,4 +17,3 @@ void TOKBottomDlg::OKBtnClick()
 {
     setModalResult(tk::mrOk);
 }
-

@@ -14,8 +14,8 @@ TForm1::TForm1()
 {
     setupUi(this);
     setupForm();
-    Squares = {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7,
-                SpeedButton8, SpeedButton9, SpeedButton10, SpeedButton11};
+    Squares = {SpeedButton3, SpeedButton4, SpeedButton5,  SpeedButton6, SpeedButton7,
+               SpeedButton8, SpeedButton9, SpeedButton10, SpeedButton11};
 
     tk::on(SpeedButton1, &tk::SpeedButton::clicked, this, &TForm1::SpeedButton1Click);
     tk::on(SpeedButton2, &tk::SpeedButton::clicked, this, &TForm1::SpeedButton2Click);
@@ -86,12 +86,47 @@ void TForm1::Credits1Click()
     OKBottomDlg->ShowModal();
 }
 
-void TForm1::SpeedButton3Click() { game_.SquareClick(1, 1); }
-void TForm1::SpeedButton4Click() { game_.SquareClick(1, 2); }
-void TForm1::SpeedButton5Click() { game_.SquareClick(1, 3); }
-void TForm1::SpeedButton6Click() { game_.SquareClick(2, 1); }
-void TForm1::SpeedButton7Click() { game_.SquareClick(2, 2); }
-void TForm1::SpeedButton8Click() { game_.SquareClick(2, 3); }
-void TForm1::SpeedButton9Click() { game_.SquareClick(3, 1); }
-void TForm1::SpeedButton10Click() { game_.SquareClick(3, 2); }
-void TForm1::SpeedButton11Click() { game_.SquareClick(3, 3); }
+void TForm1::SpeedButton3Click()
+{
+    game_.SquareClick(1, 1);
+}
+
+void TForm1::SpeedButton4Click()
+{
+    game_.SquareClick(1, 2);
+}
+
+void TForm1::SpeedButton5Click()
+{
+    game_.SquareClick(1, 3);
+}
+
+void TForm1::SpeedButton6Click()
+{
+    game_.SquareClick(2, 1);
+}
+
+void TForm1::SpeedButton7Click()
+{
+    game_.SquareClick(2, 2);
+}
+
+void TForm1::SpeedButton8Click()
+{
+    game_.SquareClick(2, 3);
+}
+
+void TForm1::SpeedButton9Click()
+{
+    game_.SquareClick(3, 1);
+}
+
+void TForm1::SpeedButton10Click()
+{
+    game_.SquareClick(3, 2);
+}
+
+void TForm1::SpeedButton11Click()
+{
+    game_.SquareClick(3, 3);
+}

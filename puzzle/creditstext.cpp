@@ -70,8 +70,7 @@ std::vector<std::string> LabelLines(int label)
     std::vector<std::string> lines;
     switch (label) {
     case 1:
-        lines = {"Tilora", "", std::string(CopyrightLine), "", "Freeware...........", "", "",
-                 "Games", ""};
+        lines = {"Tilora", "", std::string(CopyrightLine), "", "Freeware...........", "", "", "Games", ""};
         AppendBlocks(lines, 1, 6);
         break;
     case 2:

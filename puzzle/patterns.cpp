@@ -21,20 +21,20 @@ const std::array<CellList, PatternCount> PatternTable{{
 }};
 
 const std::array<std::string_view, PatternCount> ModeNames{
-    "Vertical...",
-    "Horizontal...",
-    "Caracol...",
-    "Escalonada A->",
-    "Escalonada A<-",
-    "Incredible Impossible",
-    "Vertical inversa",
-    "Escalonada #3",
-    "Escalonada #4",
-    "Caracol #2",
-    "Vertical #2",
-    "Serpiente",
-    "Serpiente #2",
-    "Serpiente #3",
+    "Vertical...",           // 1
+    "Horizontal...",         // 2
+    "Caracol...",            // 3
+    "Escalonada A->",        // 4
+    "Escalonada A<-",        // 5
+    "Incredible Impossible", // 6
+    "Vertical inversa",      // 7
+    "Escalonada #3",         // 8
+    "Escalonada #4",         // 9
+    "Caracol #2",            // 10
+    "Vertical #2",           // 11
+    "Serpiente",             // 12
+    "Serpiente #2",          // 13
+    "Serpiente #3",          // 14
 };
 
 const CellList& Pattern(int k)

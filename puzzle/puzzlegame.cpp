@@ -5,8 +5,15 @@ namespace {
 // No draw produces it, so an unfilled slot never counts as a tile already dealt.
 constexpr std::int32_t kUnfilled = 999;
 
-int RowOf(int cell) { return (cell - 1) / 4 + 1; }
-int ColOf(int cell) { return (cell - 1) % 4 + 1; }
+int RowOf(int cell)
+{
+    return (cell - 1) / 4 + 1;
+}
+
+int ColOf(int cell)
+{
+    return (cell - 1) % 4 + 1;
+}
 
 } // namespace
 
@@ -72,11 +79,9 @@ void PuzzleGame::ChecaBoton()
     std::int32_t r = 4;
     std::int32_t c = 4;
     if (encontradox(0, r, c)) {
-        const bool nextToBlank = (ClickedRow == r + 1 && ClickedCol == c)
-            || (ClickedRow == r - 1 && ClickedCol == c)
-            || (ClickedCol == c + 1 && ClickedRow == r)
-            || (ClickedCol == c - 1 && ClickedRow == r);
-        if (nextToBlank) {
+        const bool aboveOrBelow = ClickedCol == c && (ClickedRow == r + 1 || ClickedRow == r - 1);
+        const bool besideIt = ClickedRow == r && (ClickedCol == c + 1 || ClickedCol == c - 1);
+        if (aboveOrBelow || besideIt) {
             Board[r][c] = Board[ClickedRow][ClickedCol];
             Board[ClickedRow][ClickedCol] = 0;
             ++MoveCount;

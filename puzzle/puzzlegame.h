@@ -72,7 +72,7 @@ private:
 std::string Entero(std::int32_t n);
 
 // True when value equals one of the first `count` elements (positions 1..count).
-template <typename List>
+template<typename List>
 bool encontrado(const List& list, std::int32_t value, std::int32_t count)
 {
     for (std::int32_t i = 0; i < count && i < static_cast<std::int32_t>(list.size()); ++i) {

@@ -17,14 +17,12 @@ constexpr int FoldedHeight = 335;
 constexpr int UnfoldedHeight = 420;
 
 constexpr std::array<void (PuzzleGame::*)(), 16> TileHandlers{
-    &PuzzleGame::SpeedButton1Click,  &PuzzleGame::SpeedButton2Click,
-    &PuzzleGame::SpeedButton3Click,  &PuzzleGame::SpeedButton4Click,
-    &PuzzleGame::SpeedButton5Click,  &PuzzleGame::SpeedButton6Click,
-    &PuzzleGame::SpeedButton7Click,  &PuzzleGame::SpeedButton8Click,
-    &PuzzleGame::SpeedButton9Click,  &PuzzleGame::SpeedButton10Click,
-    &PuzzleGame::SpeedButton11Click, &PuzzleGame::SpeedButton12Click,
-    &PuzzleGame::SpeedButton13Click, &PuzzleGame::SpeedButton14Click,
-    &PuzzleGame::SpeedButton15Click, &PuzzleGame::SpeedButton16Click,
+    &PuzzleGame::SpeedButton1Click,  &PuzzleGame::SpeedButton2Click,  &PuzzleGame::SpeedButton3Click,
+    &PuzzleGame::SpeedButton4Click,  &PuzzleGame::SpeedButton5Click,  &PuzzleGame::SpeedButton6Click,
+    &PuzzleGame::SpeedButton7Click,  &PuzzleGame::SpeedButton8Click,  &PuzzleGame::SpeedButton9Click,
+    &PuzzleGame::SpeedButton10Click, &PuzzleGame::SpeedButton11Click, &PuzzleGame::SpeedButton12Click,
+    &PuzzleGame::SpeedButton13Click, &PuzzleGame::SpeedButton14Click, &PuzzleGame::SpeedButton15Click,
+    &PuzzleGame::SpeedButton16Click,
 };
 
 // The character on a key as Qt names the key (letters in upper case, whatever Caps Lock
@@ -42,9 +40,8 @@ TMain::TMain()
     setupUi(this);
     setupForm();
 
-    Tiles = {SpeedButton1,  SpeedButton2,  SpeedButton3,  SpeedButton4,
-             SpeedButton5,  SpeedButton6,  SpeedButton7,  SpeedButton8,
-             SpeedButton9,  SpeedButton10, SpeedButton11, SpeedButton12,
+    Tiles = {SpeedButton1,  SpeedButton2,  SpeedButton3,  SpeedButton4,  SpeedButton5,  SpeedButton6,
+             SpeedButton7,  SpeedButton8,  SpeedButton9,  SpeedButton10, SpeedButton11, SpeedButton12,
              SpeedButton13, SpeedButton14, SpeedButton15, SpeedButton16};
     for (std::size_t i = 0; i < Tiles.size(); ++i)
         tk::on(Tiles[i], &tk::SpeedButton::clicked, this, TileHandlers[i]);
@@ -111,8 +108,7 @@ void TMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
     // reports it without the Alt modifier.
     if (key == Qt::Key_Alt)
         modifiers |= Qt::AltModifier;
-    const Qt::KeyboardModifiers held =
-        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const Qt::KeyboardModifiers held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     KeyCode.KeyDown(KeyCharacter(key), held == Qt::AltModifier);
     ShowSolver(KeyCode.Revealed());
 }

@@ -3,18 +3,20 @@
 // desktop's scalable icons, a WAV reader (and the sound player's own gate) for the
 // effects, and the animation control's AVI reader for the winner's clip.
 
+#include "toolkit/avi/avireader.h"
+#include "toolkit/rules/wavheader.h"
 #include "wavfile.h"
 
-#include <QRgb>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
-#include <QPoint>
-#include <QSet>
-#include <QXmlStreamReader>
 #include <QPainter>
+#include <QPoint>
+#include <QRgb>
+#include <QSet>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -24,9 +26,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "toolkit/avi/avireader.h"
-#include "toolkit/rules/wavheader.h"
 
 namespace {
 
@@ -38,7 +37,8 @@ std::string assetPath(const std::string& file)
 // A test's name made from an asset's file name.
 std::string testName(std::string file)
 {
-    std::replace_if(file.begin(), file.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+    std::replace_if(
+        file.begin(), file.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
     return file;
 }
 
@@ -69,22 +69,22 @@ bool hasTransparentPixel(const QImage& picture)
 
 // The 16 by 16 button pictures, each with a rendering at twice the size beside it.
 const std::vector<std::string> glyphNames = {
-    "tilora/start", "tilora/exit", "tilora/exit-disabled", "tilora/games", "tilora/back",
-    "tilora/ok", "tilora/ok-disabled", "tilora/cancel", "barnyx/go", "barnyx/exit",
-    "barnyx/exit-disabled", "pixora/ok",
+    "tilora/start", "tilora/exit", "tilora/exit-disabled", "tilora/games",
+    "tilora/back",  "tilora/ok",   "tilora/ok-disabled",   "tilora/cancel",
+    "barnyx/go",    "barnyx/exit", "barnyx/exit-disabled", "pixora/ok",
 };
 
 const std::vector<std::string> hicolorPrograms = {"tilora", "barnyx", "pixora"};
 
 struct PictureCase {
     std::string file;
-    const char* format;  // as QImageReader names it, decided from the content
+    const char* format; // as QImageReader names it, decided from the content
     int width;
     int height;
-    int maxColours = 0;  // 0: any number
+    int maxColours = 0; // 0: any number
     bool transparent = false;
     int frames = 1;
-    int delayMs = 0;     // every frame but the last; 0: not checked
+    int delayMs = 0; // every frame but the last; 0: not checked
     int lastDelayMs = 0;
 };
 
@@ -113,8 +113,8 @@ std::vector<PictureCase> pictureCases()
     for (const std::string& program : hicolorPrograms) {
         for (int size : {16, 32, 48, 64, 128, 256}) {
             const bool grid = size <= 32;
-            cases.push_back({program + "/hicolor/" + std::to_string(size) + ".png", "png", size, size,
-                             grid ? 16 : 0, !(grid && program == "tilora")});
+            cases.push_back({program + "/hicolor/" + std::to_string(size) + ".png", "png", size, size, grid ? 16 : 0,
+                             !(grid && program == "tilora")});
         }
     }
     return cases;
@@ -254,8 +254,7 @@ TEST_P(GlyphTest, DoubleSizeRenderingIsTheGlyphDrawnFiner)
     EXPECT_GE(finerBlocks(doubled), 8) << file << " is the glyph doubled pixel for pixel, with no finer detail";
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, GlyphTest,
-                         ::testing::ValuesIn(glyphNames),
+INSTANTIATE_TEST_SUITE_P(Assets, GlyphTest, ::testing::ValuesIn(glyphNames),
                          [](const ::testing::TestParamInfo<std::string>& info) { return testName(info.param); });
 
 struct TwinCase {
@@ -321,8 +320,8 @@ double meanDifference(const QImage& a, const QImage& b)
         for (int x = 0; x < first.width(); ++x) {
             const QRgb p = first.pixel(x, y);
             const QRgb q = second.pixel(x, y);
-            total += std::abs(qAlpha(p) - qAlpha(q)) + std::abs(qRed(p) - qRed(q))
-                     + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            total += std::abs(qAlpha(p) - qAlpha(q)) + std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                     + std::abs(qBlue(p) - qBlue(q));
         }
     return total / (4.0 * 255.0 * first.width() * first.height());
 }
@@ -416,16 +415,13 @@ TEST_P(SoundTest, IsNormalisedFadedMono16BitPcm)
     EXPECT_EQ(tk::checkWav(wav.bytes, wav.bytes.size()), tk::WavCheck::Playable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, SoundTest,
-                         ::testing::Values(SoundCase{"tilora/left.wav", 0.3, 2.0},
-                                           SoundCase{"tilora/ok.wav", 0.1, 2.0},
-                                           SoundCase{"tilora/uhoh.wav", 0.3, 2.0},
-                                           SoundCase{"tilora/applause.wav", 2.5, 4.0},
-                                           SoundCase{"barnyx/horse.wav", 0.6, 2.0},
-                                           SoundCase{"barnyx/cow.wav", 0.6, 2.0},
-                                           SoundCase{"barnyx/applause.wav", 2.5, 4.0},
-                                           SoundCase{"barnyx/kongas.wav", 0.3, 2.0}),
-                         [](const ::testing::TestParamInfo<SoundCase>& info) { return testName(info.param.file); });
+INSTANTIATE_TEST_SUITE_P(
+    Assets, SoundTest,
+    ::testing::Values(SoundCase{"tilora/left.wav", 0.3, 2.0}, SoundCase{"tilora/ok.wav", 0.1, 2.0},
+                      SoundCase{"tilora/uhoh.wav", 0.3, 2.0}, SoundCase{"tilora/applause.wav", 2.5, 4.0},
+                      SoundCase{"barnyx/horse.wav", 0.6, 2.0}, SoundCase{"barnyx/cow.wav", 0.6, 2.0},
+                      SoundCase{"barnyx/applause.wav", 2.5, 4.0}, SoundCase{"barnyx/kongas.wav", 0.3, 2.0}),
+    [](const ::testing::TestParamInfo<SoundCase>& info) { return testName(info.param.file); });
 
 // ---------------------------------------------------------------- the clip
 

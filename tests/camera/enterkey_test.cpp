@@ -1,20 +1,20 @@
 // Enter on a focused push button presses it, in every window of Pixora that has one.
-#include <QApplication>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QtTest/QTest>
-
 #include "camera/tcreditos.h"
 #include "camera/tfoto.h"
 #include "camera/tprogreso.h"
 #include "tests/camera/pixorafixture.h"
 #include "toolkit/controls/gifanimator.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
 namespace {
 
 struct PushButtonCase {
     const char* name;
-    tk::Form* (*form)();  // the window, once the fixture has made them
+    tk::Form* (*form)(); // the window, once the fixture has made them
     const char* button;
 };
 
@@ -37,7 +37,7 @@ TEST_P(EnterOnPushButton, ReturnAndKeypadEnterPressItWhenItHasTheFocus)
     int expected = 0;
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "keypad Enter");
-        button->setEnabled(true);  // "Ver fotografia" waits for the bar otherwise
+        button->setEnabled(true); // "Ver fotografia" waits for the bar otherwise
         // "Ver fotografia" closes its window; the others stay up.
         if (!form->isVisible()) {
             form->show();
@@ -62,4 +62,4 @@ INSTANTIATE_TEST_SUITE_P(
                       PushButtonCase{"CreditsOk", []() -> tk::Form* { return Creditos; }, "BitBtn1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

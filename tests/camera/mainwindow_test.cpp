@@ -1,13 +1,5 @@
 // The main window: its start texts, the language switch, the menu, the camera picture,
 // the credits and Salir.
-#include <QAction>
-#include <QApplication>
-#include <QImage>
-#include <QMenu>
-#include <QPushButton>
-#include <QTimer>
-#include <QtTest/QTest>
-
 #include "camera/tcreditos.h"
 #include "camera/tform1.h"
 #include "camera/tfoto.h"
@@ -18,18 +10,23 @@
 #include "toolkit/controls/picture.h"
 #include "toolkit/controls/speedbutton.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
 namespace {
 
-const QString spanishText = QStringLiteral(
-    "Este es uno de los primeros Softwares que \"No\" \r\n"
-    "necesita       de   un   aditamento   para   tomar \r\n"
-    "fotografias en el PC.");
-const QString englishText = QStringLiteral(
-    "This is one of the first Softwares that it does \r\n"
-    "\"Not need\" of any attachment for power \r\n"
-    "you take Photos in the PC");
-const QString spanishStartInstruction =
-    QStringLiteral("Mire directamente a la camara \r\ny presione este boton.");
+const QString spanishText = QStringLiteral("Este es uno de los primeros Softwares que \"No\" \r\n"
+                                           "necesita       de   un   aditamento   para   tomar \r\n"
+                                           "fotografias en el PC.");
+const QString englishText = QStringLiteral("This is one of the first Softwares that it does \r\n"
+                                           "\"Not need\" of any attachment for power \r\n"
+                                           "you take Photos in the PC");
+const QString spanishStartInstruction = QStringLiteral("Mire directamente a la camara \r\ny presione este boton.");
 // Tooltips break lines at a line feed; the toolkit shows "\r\n" as one.
 const QString fotoHint = QStringLiteral("Presione este    boton \npara tomarle una foto..");
 
@@ -65,8 +62,7 @@ TEST_F(MainWindow, LanguageSwitchThereAndBack)
     EXPECT_FALSE(showsSpanish());
     EXPECT_TRUE(showsEnglish());
     EXPECT_EQ(fotoButton->text(), QStringLiteral("Photo"));
-    EXPECT_EQ(instruction->caption(),
-              QStringLiteral("Watch directly to the camara\rand press this button"));
+    EXPECT_EQ(instruction->caption(), QStringLiteral("Watch directly to the camara\rand press this button"));
 
     choose("Espaol1");
     EXPECT_TRUE(showsSpanish());
@@ -75,8 +71,7 @@ TEST_F(MainWindow, LanguageSwitchThereAndBack)
     EXPECT_EQ(english->caption(), englishText);
     EXPECT_EQ(fotoButton->text(), QStringLiteral("Foto"));
     // The switch's own Spanish instruction, with a lone carriage return.
-    EXPECT_EQ(instruction->caption(),
-              QStringLiteral("Mire directamente a la camara\ry presione este boton."));
+    EXPECT_EQ(instruction->caption(), QStringLiteral("Mire directamente a la camara\ry presione este boton."));
 
     choose("Espaol1");
     EXPECT_TRUE(showsSpanish());
@@ -86,7 +81,7 @@ TEST_F(MainWindow, LanguageSwitchThereAndBack)
 TEST_F(MainWindow, MenuTooltipAndOtherTextsStaySpanishInEnglish)
 {
     struct Entry {
-        const char* text;  // nullptr for a separator
+        const char* text; // nullptr for a separator
     };
     const Entry expected[] = {{"&Creditos"}, {nullptr}, {"&English"}, {"E&spañol"}, {nullptr}, {"Salir"}};
 
@@ -182,4 +177,4 @@ TEST_F(MainWindow, CreditsShowTheirLinesAndCloseAgainAndAgain)
     }
 }
 
-}  // namespace
+} // namespace

@@ -1,15 +1,5 @@
 // The photo sequence: the shutter dialog's animation, the progress window's timer
 // events and the full-screen picture.
-#include <QApplication>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QScreen>
-#include <QTimer>
-#include <QtTest/QTest>
-
-#include <numeric>
-#include <vector>
-
 #include "camera/tform1.h"
 #include "camera/tfoto.h"
 #include "camera/tfotografia.h"
@@ -19,6 +9,16 @@
 #include "toolkit/controls/gifanimator.h"
 #include "toolkit/controls/picture.h"
 #include "toolkit/controls/speedbutton.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
         int value;
         bool enabled;
     };
-    std::vector<Seen> progressAtShowing;  // the bar and its button as each showing began
+    std::vector<Seen> progressAtShowing; // the bar and its button as each showing began
     int picturesShown = 0;
 
     PhotoSequence()
@@ -58,10 +58,7 @@ protected:
         });
     }
 
-    bool sequenceIdle() const
-    {
-        return !Progreso->isVisible() && !Fotografia->isVisible() && !animator->animate();
-    }
+    bool sequenceIdle() const { return !Progreso->isVisible() && !Fotografia->isVisible() && !animator->animate(); }
 };
 
 TEST_F(PhotoSequence, ProgressRisesOnePerTimerEventAndEnablesItsButtonExactlyAtFull)
@@ -200,12 +197,9 @@ TEST_P(PictureKeys, CloseThePictureOnlyWhenTheyTypeACharacter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PictureKeys,
-                         ::testing::Values(KeyCase{"Letter", Qt::Key_A, true},
-                                           KeyCase{"Enter", Qt::Key_Return, true},
-                                           KeyCase{"Esc", Qt::Key_Escape, true},
-                                           KeyCase{"Left", Qt::Key_Left, false},
-                                           KeyCase{"Down", Qt::Key_Down, false},
-                                           KeyCase{"Shift", Qt::Key_Shift, false},
+                         ::testing::Values(KeyCase{"Letter", Qt::Key_A, true}, KeyCase{"Enter", Qt::Key_Return, true},
+                                           KeyCase{"Esc", Qt::Key_Escape, true}, KeyCase{"Left", Qt::Key_Left, false},
+                                           KeyCase{"Down", Qt::Key_Down, false}, KeyCase{"Shift", Qt::Key_Shift, false},
                                            KeyCase{"F1", Qt::Key_F1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -225,8 +219,8 @@ class PictureRelease : public PhotoSequence, public ::testing::WithParamInterfac
 TEST_P(PictureRelease, ClosesThePicture)
 {
     tk::test::whenShowing(Fotografia, [&] {
-        QWidget* target = GetParam().overPicture ? control<QWidget>(Fotografia, "Image1")
-                                                 : static_cast<QWidget*>(Fotografia);
+        QWidget* target =
+            GetParam().overPicture ? control<QWidget>(Fotografia, "Image1") : static_cast<QWidget*>(Fotografia);
         QTest::mouseRelease(target, GetParam().button, {}, target->rect().center());
     });
     EXPECT_EQ(Fotografia->ShowModal(), 2);
@@ -238,4 +232,4 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PictureRelease,
                                            ReleaseCase{"LeftOnWindow", Qt::LeftButton, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

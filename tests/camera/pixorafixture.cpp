@@ -12,6 +12,7 @@
 namespace {
 
 // A 1 by 1 GIF of two frames, each held 5 hundredths of a second (50 ms).
+// clang-format off
 const unsigned char quickGif[] = {
     'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0,  // screen, 2-colour table
     0x00, 0x00, 0x00, 0xff, 0xff, 0xff,                    // black, white
@@ -21,8 +22,9 @@ const unsigned char quickGif[] = {
     0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0,
     0x3b,
 };
+// clang-format on
 
-}  // namespace
+} // namespace
 
 PixoraWindows::PixoraWindows()
 {

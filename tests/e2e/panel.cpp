@@ -40,13 +40,13 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const Window panel = XCreateSimpleWindow(display, RootWindow(display, screen), 0, screenHeight - height,
-                                             width, height, 0, 0, panelColour);
+    const Window panel = XCreateSimpleWindow(display, RootWindow(display, screen), 0, screenHeight - height, width,
+                                             height, 0, 0, panelColour);
     XStoreName(display, panel, "e2e panel");
 
     const Atom dock = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
-    XChangeProperty(display, panel, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
-                    PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
+    XChangeProperty(display, panel, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dock), 1);
     // left, right, top, bottom, then the start and end of each edge's span.
     const long strutPartial[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1};
     setCardinals(display, panel, "_NET_WM_STRUT_PARTIAL", strutPartial, 12);

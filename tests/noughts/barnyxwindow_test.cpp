@@ -1,7 +1,6 @@
 // Barnyx's real windows, headless: games played on the real squares with the real
 // message box answered from inside its loop, the score labels, Exit and the credits.
 #include "tests/noughts/barnyxfixture.h"
-
 #include "tests/support/labelfit.h"
 #include "tests/support/modal.h"
 #include "toolkit/controls/label.h"
@@ -68,14 +67,13 @@ TEST_F(BarnyxMainWindow, WonGamesOnTheRealSquaresAreAnnouncedCountedAndCleared)
 
     EXPECT_EQ(first.text, "Winner is X");
     EXPECT_EQ(first.title, tk::Application::title());
-    EXPECT_EQ(first.captionsUnderTheBox,
-              (std::vector<QString>{"X", "X", "X", "O", "O", "", "", "", ""}));
+    EXPECT_EQ(first.captionsUnderTheBox, (std::vector<QString>{"X", "X", "X", "O", "O", "", "", "", ""}));
     EXPECT_EQ(first.clickedSquareUnderTheBox, "") << "the board must take no clicks under the box";
     EXPECT_EQ(captions(), std::vector<QString>(9));
     EXPECT_EQ(scoreX(), "X = 1");
     EXPECT_EQ(scoreO(), "O = ");
-    EXPECT_EQ(sounds.played, (std::vector<QString>{"horse.wav", "cow.wav", "horse.wav", "cow.wav", "horse.wav",
-                                                   "applause.wav"}));
+    EXPECT_EQ(sounds.played,
+              (std::vector<QString>{"horse.wav", "cow.wav", "horse.wav", "cow.wav", "horse.wav", "applause.wav"}));
 
     // O lost, so O opens the next game, and wins it down the middle column.
     Announcement second;
@@ -209,16 +207,16 @@ TEST_P(BarnyxCreditsClosing, GivesItsModalResult)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, BarnyxCreditsClosing,
-    ::testing::Values(
-        CreditsClosing{"OkButton", [](QWidget*) { click(OKBottomDlg->findChild<QPushButton*>("OKBtn")); }, 1},
-        CreditsClosing{"EnterKey",
-                       [](QWidget* dlg) {
-                           QTest::keyClick(dlg, Qt::Key_Return);
-                           if (OKBottomDlg->ModalResult() == 0)
-                               dlg->close(); // Enter did nothing: end the loop, the result tells
-                       },
-                       1},
-        CreditsClosing{"CloseBox", [](QWidget* dlg) { dlg->close(); }, 2}),
+    ::testing::Values(CreditsClosing{"OkButton", [](QWidget*) { click(OKBottomDlg->findChild<QPushButton*>("OKBtn")); },
+                                     1},
+                      CreditsClosing{"EnterKey",
+                                     [](QWidget* dlg) {
+                                         QTest::keyClick(dlg, Qt::Key_Return);
+                                         if (OKBottomDlg->ModalResult() == 0)
+                                             dlg->close(); // Enter did nothing: end the loop, the result tells
+                                     },
+                                     1},
+                      CreditsClosing{"CloseBox", [](QWidget* dlg) { dlg->close(); }, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Placement {
@@ -227,19 +225,16 @@ struct Placement {
 };
 
 const Placement MainWindowControls[] = {
-    {"Panel1", {0, 0, 292, 283}},         {"GroupBox1", {3, 1, 233, 266}},
-    {"SpeedButton3", {9, 14, 64, 74}},    {"SpeedButton4", {85, 14, 64, 74}},
-    {"SpeedButton5", {161, 14, 64, 74}},  {"SpeedButton6", {9, 99, 64, 74}},
-    {"SpeedButton7", {85, 99, 64, 74}},   {"SpeedButton8", {161, 99, 64, 74}},
-    {"SpeedButton9", {9, 184, 64, 74}},   {"SpeedButton10", {85, 184, 64, 74}},
-    {"SpeedButton11", {161, 184, 64, 74}}, {"Bevel1", {3, 93, 226, 2}},
-    {"Bevel2", {4, 178, 225, 2}},         {"Bevel3", {78, 8, 2, 255}},
-    {"Bevel4", {154, 8, 2, 255}},         {"SpeedButton1", {242, 10, 44, 103}},
-    {"SpeedButton2", {242, 158, 44, 103}},
+    {"Panel1", {0, 0, 292, 283}},         {"GroupBox1", {3, 1, 233, 266}},       {"SpeedButton3", {9, 14, 64, 74}},
+    {"SpeedButton4", {85, 14, 64, 74}},   {"SpeedButton5", {161, 14, 64, 74}},   {"SpeedButton6", {9, 99, 64, 74}},
+    {"SpeedButton7", {85, 99, 64, 74}},   {"SpeedButton8", {161, 99, 64, 74}},   {"SpeedButton9", {9, 184, 64, 74}},
+    {"SpeedButton10", {85, 184, 64, 74}}, {"SpeedButton11", {161, 184, 64, 74}}, {"Bevel1", {3, 93, 226, 2}},
+    {"Bevel2", {4, 178, 225, 2}},         {"Bevel3", {78, 8, 2, 255}},           {"Bevel4", {154, 8, 2, 255}},
+    {"SpeedButton1", {242, 10, 44, 103}}, {"SpeedButton2", {242, 158, 44, 103}},
 };
 
 const Placement CreditsControls[] = {
-    {"Bevel1", {7, 8, 179, 161}},   {"RxLabel1", {16, 16, 168, 117}}, {"OKBtn", {79, 180, 75, 25}},
+    {"Bevel1", {7, 8, 179, 161}},       {"RxLabel1", {16, 16, 168, 117}}, {"OKBtn", {79, 180, 75, 25}},
     {"GroupBox1", {190, 19, 150, 149}}, {"Image1", {4, 26, 142, 105}},
 };
 
@@ -333,7 +328,8 @@ TEST_F(BarnyxWindows, LabelsFitTheirText)
     Form1->ShowScore(Side::X, "X = 999");
     Form1->ShowScore(Side::O, "O = 999");
     for (tk::Form* window : std::initializer_list<tk::Form*>{Form1, OKBottomDlg})
-        EXPECT_EQ(tk::test::textThatDoesNotFit(window), std::vector<std::string>()) << window->objectName().toStdString();
+        EXPECT_EQ(tk::test::textThatDoesNotFit(window), std::vector<std::string>())
+            << window->objectName().toStdString();
 }
 
 } // namespace

@@ -21,8 +21,7 @@ public:
         const auto i = static_cast<std::size_t>(3 * (row - 1) + col - 1);
         colours.at(i) = colour;
         captions.at(i) = caption;
-        calls.push_back("mark " + std::to_string(row) + std::to_string(col) + " " + caption + " " +
-                        Name(colour));
+        calls.push_back("mark " + std::to_string(row) + std::to_string(col) + " " + caption + " " + Name(colour));
     }
     void ClearMarks() override
     {
@@ -47,7 +46,6 @@ public:
             return "blue";
         if (c == clRed)
             return "red";
-        return "rgb(" + std::to_string(c.red) + "," + std::to_string(c.green) + "," +
-               std::to_string(c.blue) + ")";
+        return "rgb(" + std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue) + ")";
     }
 };

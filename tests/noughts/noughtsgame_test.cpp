@@ -1,5 +1,6 @@
 // The noughts-and-crosses rules driven through whole games against a recording view.
 #include "noughts/noughtsgame.h"
+
 #include "tests/noughts/fakeboardview.h"
 
 #include <gtest/gtest.h>
@@ -85,8 +86,8 @@ TEST_F(NoughtsGameTest, MarksAlternateEachWithItsColourThenItsSound)
 {
     Play({{1, 1}, {2, 2}, {3, 3}, {1, 3}});
 
-    EXPECT_EQ(view.calls, (Calls{"mark 11 X blue", "play horse.wav", "mark 22 O red", "play cow.wav",
-                                 "mark 33 X blue", "play horse.wav", "mark 13 O red", "play cow.wav"}));
+    EXPECT_EQ(view.calls, (Calls{"mark 11 X blue", "play horse.wav", "mark 22 O red", "play cow.wav", "mark 33 X blue",
+                                 "play horse.wav", "mark 13 O red", "play cow.wav"}));
     EXPECT_EQ(game.Cells[1][1], 1);
     EXPECT_EQ(game.Cells[2][2], 0);
     EXPECT_EQ(game.Cells[3][3], 1);
@@ -146,8 +147,7 @@ const LineCase Lines[] = {
     {"DiagonalFromBottomLeft", {{{3, 1}, {2, 2}, {1, 3}}}, {{{1, 1}, {1, 2}, {2, 3}}}},
 };
 
-class CompletedLine : public NoughtsGameTest,
-                      public ::testing::WithParamInterface<std::tuple<LineCase, Side>> {};
+class CompletedLine : public NoughtsGameTest, public ::testing::WithParamInterface<std::tuple<LineCase, Side>> {};
 
 TEST_P(CompletedLine, WinsOnceWithItsEffectsInOrderAndTheLoserOpensNext)
 {
@@ -175,11 +175,10 @@ TEST_P(CompletedLine, WinsOnceWithItsEffectsInOrderAndTheLoserOpensNext)
     Click(line[2]);
 
     ASSERT_TRUE(announced);
-    EXPECT_EQ(CallsSince(before),
-              (Calls{"mark " + std::to_string(line[2].row) + std::to_string(line[2].col) + " " + name +
-                         (x ? " blue" : " red"),
-                     x ? "play horse.wav" : "play cow.wav", "announce Winner is " + name, "clear",
-                     "play applause.wav", "score" + name + " " + name + " = 1"}));
+    EXPECT_EQ(CallsSince(before), (Calls{"mark " + std::to_string(line[2].row) + std::to_string(line[2].col) + " "
+                                             + name + (x ? " blue" : " red"),
+                                         x ? "play horse.wav" : "play cow.wav", "announce Winner is " + name, "clear",
+                                         "play applause.wav", "score" + name + " " + name + " = 1"}));
     EXPECT_EQ(game.XWins, x ? 1 : 0);
     EXPECT_EQ(game.OWins, x ? 0 : 1);
     EXPECT_TRUE(BoardEmpty());
@@ -192,8 +191,8 @@ TEST_P(CompletedLine, WinsOnceWithItsEffectsInOrderAndTheLoserOpensNext)
 INSTANTIATE_TEST_SUITE_P(EachLineForEachSide, CompletedLine,
                          ::testing::Combine(::testing::ValuesIn(Lines), ::testing::Values(Side::X, Side::O)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == Side::X ? "ForX" : "ForO");
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) == Side::X ? "ForX" : "ForO");
                          });
 
 TEST_F(NoughtsGameTest, MarkCompletingTwoLinesCountsOneWin)

@@ -1,6 +1,7 @@
 // The credits text, checked line by line where the layout depends on it, and its
 // drawings against the arrangements they show.
 #include "puzzle/creditstext.h"
+
 #include "puzzle/patterns.h"
 
 #include <gtest/gtest.h>
@@ -79,16 +80,15 @@ TEST_P(CreditsDrawing, EachLineShowsItsRowOfTheArrangement)
                      [](int cell) { return cell != 0; });
         const std::vector<int> drawn = NumbersOf(drawing[row]);
         EXPECT_TRUE(drawn == withBlank || drawn == withoutBlank)
-            << testing::PrintToString(drawn) << " draws neither " << testing::PrintToString(withBlank)
-            << " nor " << testing::PrintToString(withoutBlank);
+            << testing::PrintToString(drawn) << " draws neither " << testing::PrintToString(withBlank) << " nor "
+            << testing::PrintToString(withoutBlank);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllBlocks, CreditsDrawing,
-                         testing::Values(DrawnBlock{1, 2}, DrawnBlock{2, 1}, DrawnBlock{3, 3},
-                                         DrawnBlock{4, 4}, DrawnBlock{5, 4}, DrawnBlock{6, 5},
-                                         DrawnBlock{7, 6}, DrawnBlock{8, 7}, DrawnBlock{9, 8},
-                                         DrawnBlock{10, 9}, DrawnBlock{11, 10}, DrawnBlock{12, 11},
+                         testing::Values(DrawnBlock{1, 2}, DrawnBlock{2, 1}, DrawnBlock{3, 3}, DrawnBlock{4, 4},
+                                         DrawnBlock{5, 4}, DrawnBlock{6, 5}, DrawnBlock{7, 6}, DrawnBlock{8, 7},
+                                         DrawnBlock{9, 8}, DrawnBlock{10, 9}, DrawnBlock{11, 10}, DrawnBlock{12, 11},
                                          DrawnBlock{13, 12}, DrawnBlock{14, 13}, DrawnBlock{15, 14}),
                          [](const testing::TestParamInfo<DrawnBlock>& info) {
                              return "Block" + std::to_string(info.param.block);

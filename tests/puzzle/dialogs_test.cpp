@@ -1,7 +1,6 @@
 // The confirmation question and the credits column.
-#include "tests/puzzle/tilorafixture.h"
-
 #include "puzzle/creditstext.h"
+#include "tests/puzzle/tilorafixture.h"
 #include "tests/support/modal.h"
 #include "toolkit/controls/label.h"
 #include "toolkit/controls/picture.h"

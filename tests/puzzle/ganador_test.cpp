@@ -1,6 +1,5 @@
 // The winner dialog: reached through real clicks, its texts, its clip, and a missing clip.
 #include "tests/puzzle/tilorafixture.h"
-
 #include "tests/support/modal.h"
 #include "toolkit/controls/animate.h"
 
@@ -108,7 +107,8 @@ TEST_F(Winner, MissingClipShowsTheErrorBoxAndKeepsTheModeBox)
         loadPattern(entry);
         EXPECT_EQ(errorText, QStringLiteral("Cannot open AVI."));
         EXPECT_EQ(errorTitle, QStringLiteral("Tilora..."));
-        EXPECT_TRUE(winnerTimeLine.endsWith(QStringLiteral(" Secons  %1 Moves").arg(entry))) << winnerTimeLine.toStdString();
+        EXPECT_TRUE(winnerTimeLine.endsWith(QStringLiteral(" Secons  %1 Moves").arg(entry)))
+            << winnerTimeLine.toStdString();
         EXPECT_EQ(winnerModeName, QString()) << "the name is not written when the clip fails";
     }
     EXPECT_EQ(winners, 2);

@@ -1,9 +1,9 @@
 // Every line of every label of Tilora shows whole in the program's fonts, the captions
 // set while it runs included.
-#include "tests/puzzle/tilorafixture.h"
+#include "tests/support/labelfit.h"
 
 #include "puzzle/patterns.h"
-#include "tests/support/labelfit.h"
+#include "tests/puzzle/tilorafixture.h"
 #include "tests/support/modal.h"
 
 using LabelsFit = TiloraWindows;
@@ -11,7 +11,8 @@ using LabelsFit = TiloraWindows;
 TEST_F(LabelsFit, InEveryWindowAsCreated)
 {
     for (tk::Form* window : std::initializer_list<tk::Form*>{Main, OKRightDlg, Ganador, OKBottomDlg})
-        EXPECT_EQ(tk::test::textThatDoesNotFit(window), std::vector<std::string>()) << window->objectName().toStdString();
+        EXPECT_EQ(tk::test::textThatDoesNotFit(window), std::vector<std::string>())
+            << window->objectName().toStdString();
 }
 
 // The winner dialog shows every name it can show, with the longest times and counts

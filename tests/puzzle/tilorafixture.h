@@ -3,13 +3,12 @@
 // and the stress tests share it.
 #pragma once
 
-#include "tests/support/click.h"
-#include "tests/support/findcontrol.h"
-
 #include "puzzle/ganador.h"
 #include "puzzle/okbottomdlg.h"
 #include "puzzle/okrightdlg.h"
 #include "puzzle/tmain.h"
+#include "tests/support/click.h"
+#include "tests/support/findcontrol.h"
 #include "tests/support/recordingsoundsink.h"
 #include "toolkit/forms/application.h"
 

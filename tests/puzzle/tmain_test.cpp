@@ -1,7 +1,6 @@
 // The main window: Start and its question, the close question, the Games box, the clock,
 // the sound switch and the view operations the board logic draws through.
 #include "tests/puzzle/tilorafixture.h"
-
 #include "tests/support/modal.h"
 #include "toolkit/controls/label.h"
 
@@ -63,8 +62,7 @@ TEST_P(StartQuestion, DealsOnlyWhenAnsweredOk)
     EXPECT_EQ(tiles, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, StartQuestion,
-                         ::testing::Values(Answer::Ok, Answer::Cancel, Answer::CloseBox));
+INSTANTIATE_TEST_SUITE_P(Answers, StartQuestion, ::testing::Values(Answer::Ok, Answer::Cancel, Answer::CloseBox));
 
 TEST_F(MainWindow, TheBoardTakesNoClickWhileTheQuestionIsUp)
 {
@@ -132,15 +130,14 @@ TEST_P(CloseQuestion, IsAskedOnceAndOnlyOkCloses)
     EXPECT_FALSE(OKBottomDlg->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CloseQuestion,
-    ::testing::Values(CloseCase{CloseBy::ExitButton, Answer::Cancel, false, false},
-                      CloseCase{CloseBy::ExitButton, Answer::CloseBox, false, false},
-                      CloseCase{CloseBy::ExitButton, Answer::Ok, true, true},
-                      CloseCase{CloseBy::ExitMenu, Answer::Cancel, false, false},
-                      CloseCase{CloseBy::ExitMenu, Answer::Ok, true, true},
-                      CloseCase{CloseBy::CloseBox, Answer::Cancel, false, false},
-                      CloseCase{CloseBy::CloseBox, Answer::Ok, true, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, CloseQuestion,
+                         ::testing::Values(CloseCase{CloseBy::ExitButton, Answer::Cancel, false, false},
+                                           CloseCase{CloseBy::ExitButton, Answer::CloseBox, false, false},
+                                           CloseCase{CloseBy::ExitButton, Answer::Ok, true, true},
+                                           CloseCase{CloseBy::ExitMenu, Answer::Cancel, false, false},
+                                           CloseCase{CloseBy::ExitMenu, Answer::Ok, true, true},
+                                           CloseCase{CloseBy::CloseBox, Answer::Cancel, false, false},
+                                           CloseCase{CloseBy::CloseBox, Answer::Ok, true, false}));
 
 TEST_F(MainWindow, GamesUnfoldsAndBackFoldsTheWindow)
 {
@@ -203,8 +200,8 @@ TEST_F(MainWindow, SoundOffSilencesEveryEffectUntilSwitchedBackOn)
 TEST_F(MainWindow, ControlsCarryTheirTooltips)
 {
     const std::pair<const char*, const char*> tips[] = {
-        {"OvalButton1", "Start Game"}, {"OvalButton2", "Game Over"}, {"RxLabel5", "Horizontal"},
-        {"RxLabel6", "Vertical"},      {"RxLabel7", "Caracol"},      {"RxLabel8", "Escalonada"},
+        {"OvalButton1", "Start Game"},  {"OvalButton2", "Game Over"}, {"RxLabel5", "Horizontal"},
+        {"RxLabel6", "Vertical"},       {"RxLabel7", "Caracol"},      {"RxLabel8", "Escalonada"},
         {"RxLabel9", "And continue.."},
     };
     for (const auto& [name, tip] : tips)

@@ -5,11 +5,11 @@
 #include "tests/stress/breaches.h"
 #include "tests/stress/fifowatch.h"
 #include "tests/stress/hostilefiles.h"
-#include "tests/support/soundeffects.h"
 #include "tests/stress/workingfolder.h"
+#include "tests/support/soundeffects.h"
+#include "toolkit/controls/speedbutton.h"
 #include "toolkit/media/sound.h"
 #include "toolkit/media/soundplayer.h"
-#include "toolkit/controls/speedbutton.h"
 
 #include <QTest>
 
@@ -131,7 +131,9 @@ TEST(BarnyxRandomClicks, TenThousandSeededClicksLeaveNoCompletedLineAndAlternate
             }
         }
 
-        const auto at = [&](const std::string& what) { return "step " + std::to_string(step) + " (" + action + "): " + what; };
+        const auto at = [&](const std::string& what) {
+            return "step " + std::to_string(step) + " (" + action + "): " + what;
+        };
         breaches.check(!HasCompletedLine(game.Cells), [&] { return at("a completed line left on the board"); });
         breaches.check(game.XWins >= xWins && game.OWins >= oWins, [&] { return at("a count went down"); });
         const int won = (game.XWins - xWins) + (game.OWins - oWins);
@@ -140,14 +142,16 @@ TEST(BarnyxRandomClicks, TenThousandSeededClicksLeaveNoCompletedLineAndAlternate
             // The side that just moved won; the board empties and the loser opens the next game.
             const bool xWon = game.XWins > xWins;
             breaches.check(xWon == xToMove, [&] { return at("the side that did not move won"); });
-            breaches.check(IsEmpty(game.Cells) && game.XToMove == !xWon, [&] { return at("the next game not set up"); });
+            breaches.check(IsEmpty(game.Cells) && game.XToMove == !xWon,
+                           [&] { return at("the next game not set up"); });
         } else {
             breaches.check(game.Cells == expected, [&] { return at("a mark out of turn or in a taken square"); });
             breaches.check(game.XToMove == expectedXToMove, [&] { return at("the turn did not alternate"); });
         }
         for (int r = 1; r <= 3; ++r) {
             for (int c = 1; c <= 3; ++c) {
-                breaches.check(view.captions[static_cast<std::size_t>(3 * (r - 1) + c - 1)] == Caption(game.Cells[r][c]),
+                breaches.check(view.captions[static_cast<std::size_t>(3 * (r - 1) + c - 1)]
+                                   == Caption(game.Cells[r][c]),
                                [&] { return at("a square shows another mark"); });
             }
         }

@@ -2,10 +2,10 @@
 
 #include <QFile>
 
-#include <chrono>
-
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <chrono>
 
 namespace stress {
 

@@ -30,10 +30,14 @@ struct HostileCase {
 
 // Every kind, in the order above; for tables of cases.
 inline constexpr HostileCase hostileCases[] = {
-    {"Intact", Hostile::Intact},           {"ZeroBytes", Hostile::ZeroBytes},
-    {"Truncated", Hostile::Truncated},     {"RandomBytes", Hostile::RandomBytes},
-    {"RiffGarbage", Hostile::RiffGarbage}, {"HugeZeros", Hostile::HugeZeros},
-    {"HugeWithHead", Hostile::HugeWithHead}, {"Fifo", Hostile::Fifo},
+    {"Intact", Hostile::Intact},
+    {"ZeroBytes", Hostile::ZeroBytes},
+    {"Truncated", Hostile::Truncated},
+    {"RandomBytes", Hostile::RandomBytes},
+    {"RiffGarbage", Hostile::RiffGarbage},
+    {"HugeZeros", Hostile::HugeZeros},
+    {"HugeWithHead", Hostile::HugeWithHead},
+    {"Fifo", Hostile::Fifo},
 };
 
 inline constexpr qint64 hugeFileBytes = qint64(2) << 30;

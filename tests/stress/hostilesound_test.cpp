@@ -3,8 +3,8 @@
 // handing it to its sound effect; the program's own file plays, so the check can tell.
 #include "tests/stress/fifowatch.h"
 #include "tests/stress/hostilefiles.h"
-#include "tests/support/soundeffects.h"
 #include "tests/stress/workingfolder.h"
+#include "tests/support/soundeffects.h"
 #include "toolkit/media/sound.h"
 #include "toolkit/media/soundplayer.h"
 

@@ -39,9 +39,9 @@ TEST_F(ProgressSoak, HundredThousandTicksKeepTheBarWithinItsRangeAndTheButtonFor
         ++showing;
         tk::test::whenModal([&](QWidget* active) {
             const auto at = [&](int tick, const char* what) {
-                return "showing " + std::to_string(showing) + ", tick " + std::to_string(tick) + ": " + what
-                    + " (bar " + std::to_string(bar->value()) + ", button "
-                    + (button->isEnabled() ? "enabled" : "disabled") + ")";
+                return "showing " + std::to_string(showing) + ", tick " + std::to_string(tick) + ": " + what + " (bar "
+                       + std::to_string(bar->value()) + ", button " + (button->isEnabled() ? "enabled" : "disabled")
+                       + ")";
             };
             breaches.check(active == Progreso, [&] { return at(0, "another window came up"); });
             breaches.check(bar->value() == 0 && !button->isEnabled(), [&] { return at(0, "not started empty"); });

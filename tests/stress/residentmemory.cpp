@@ -24,8 +24,8 @@ void expectResidentFlat(std::int64_t beforeKiB, std::int64_t afterKiB)
     ASSERT_GT(afterKiB, 0) << "no VmRSS in /proc/self/status";
     ::testing::Test::RecordProperty("resident_growth_kib", std::to_string(afterKiB - beforeKiB));
     if (residentMemoryIsMeaningful) {
-        EXPECT_LT(afterKiB - beforeKiB, allowedGrowthKiB) << "resident memory grew from " << beforeKiB << " KiB to "
-                                                          << afterKiB << " KiB";
+        EXPECT_LT(afterKiB - beforeKiB, allowedGrowthKiB)
+            << "resident memory grew from " << beforeKiB << " KiB to " << afterKiB << " KiB";
     }
 }
 

@@ -9,8 +9,8 @@
 #include "tests/stress/residentmemory.h"
 #include "tests/stress/workingfolder.h"
 #include "tests/support/modal.h"
-#include "toolkit/controls/animate.h"
 #include "toolkit/avi/avireader.h"
+#include "toolkit/controls/animate.h"
 #include "toolkit/controls/scrollbox.h"
 
 #include <QAction>
@@ -59,7 +59,8 @@ TEST_P(WinnerClip, ABadClipBringsOnlyTheErrorBoxAndTheGameGoesOn)
             shown.push_back(QStringLiteral("box: ") + box->text());
             tk::test::clickMessageBoxOk(box);
         } else if (window == Ganador) {
-            shown.push_back(clip->active() ? QStringLiteral("winner, clip playing") : QStringLiteral("winner, clip still"));
+            shown.push_back(clip->active() ? QStringLiteral("winner, clip playing")
+                                           : QStringLiteral("winner, clip still"));
             click(control<QAbstractButton>(Ganador, "OvalButton1"));
         } else {
             shown.push_back(QStringLiteral("unexpected ") + window->objectName());
@@ -68,8 +69,8 @@ TEST_P(WinnerClip, ABadClipBringsOnlyTheErrorBoxAndTheGameGoesOn)
     });
     loadPattern(2); // the loaded arrangement is announced at once
     const std::vector<QString> expected = kind == Hostile::Intact
-        ? std::vector<QString>{"winner, clip playing"}
-        : std::vector<QString>{"box: Cannot open AVI.", "winner, clip still"};
+                                              ? std::vector<QString>{"winner, clip playing"}
+                                              : std::vector<QString>{"box: Cannot open AVI.", "winner, clip still"};
     EXPECT_EQ(shown, expected);
     EXPECT_FALSE(pipe.readerCame()) << "the clip's pipe was opened, which waits for a writer: the program hangs";
 
@@ -111,8 +112,8 @@ TEST_F(CreditsSoak, HundredThousandTicksBounceBetweenTheTurningPointsWithMemoryF
                 const bool nowDown = OKRightDlg->ScrollingDown;
                 const auto at = [&](const char* what) {
                     return "tick " + std::to_string(tick) + ": " + what + " (position " + std::to_string(position)
-                        + " -> " + std::to_string(now) + ", down " + std::to_string(down) + " -> "
-                        + std::to_string(nowDown) + ")";
+                           + " -> " + std::to_string(now) + ", down " + std::to_string(down) + " -> "
+                           + std::to_string(nowDown) + ")";
                 };
                 breaches.check(now >= 0 && now <= lowest, [&] { return at("position outside 0..range-visible"); });
                 breaches.check(now - position == (down ? 1 : -1), [&] { return at("not one pixel in its direction"); });
@@ -152,7 +153,10 @@ TEST_F(CreditsSoak, HundredThousandTicksBounceBetweenTheTurningPointsWithMemoryF
 // The deal's draws from a fixed seed; reseeding does nothing, so a run repeats exactly.
 class SeededRandom : public RandomSource {
 public:
-    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
+    explicit SeededRandom(std::uint32_t seed)
+        : engine_(seed)
+    {
+    }
     void ReseedFromClock() override {}
     int Next16() override { return draw_(engine_); }
 
@@ -246,7 +250,8 @@ TEST(TiloraRandomClicks, TenThousandSeededClicksKeepEachTileOnceAndCountEverySli
             game.CellClick(lastClicked);
             expected = AfterClick(before, lastClicked);
         }
-        const std::vector<std::string> asked(view.calls.begin() + static_cast<std::ptrdiff_t>(callsBefore), view.calls.end());
+        const std::vector<std::string> asked(view.calls.begin() + static_cast<std::ptrdiff_t>(callsBefore),
+                                             view.calls.end());
         const auto slid = static_cast<int>(std::count(asked.begin(), asked.end(), "play ok.wav"));
         slides += slid;
         allSlides += slid;
@@ -258,8 +263,9 @@ TEST(TiloraRandomClicks, TenThousandSeededClicksKeepEachTileOnceAndCountEverySli
             return "step " + std::to_string(step) + " (" + action + "): " + what + "; board " + Describe(cells);
         };
         breaches.check(HoldsEachTileOnce(cells), [&] { return at("a tile missing or doubled"); });
-        breaches.check(game.MoveCount == slides, [&] { return at("move count " + std::to_string(game.MoveCount)
-                                                                 + " after " + std::to_string(slides) + " slides"); });
+        breaches.check(game.MoveCount == slides, [&] {
+            return at("move count " + std::to_string(game.MoveCount) + " after " + std::to_string(slides) + " slides");
+        });
         if (action == "deal")
             breaches.check(cells[15] == 0 && game.SecondsCount == 0, [&] { return at("a deal not reset"); });
         else
@@ -334,8 +340,9 @@ TEST_F(TiloraWindowRandomClicks, AThousandSeededClicksOnTheRealButtonsKeepTheBoa
             return "step " + std::to_string(step) + " (" + action + "): " + what + "; board " + Describe(cells);
         };
         breaches.check(HoldsEachTileOnce(cells), [&] { return at("a tile missing or doubled"); });
-        breaches.check(Main->MoveCount == slides, [&] { return at("move count " + std::to_string(Main->MoveCount)
-                                                                  + " after " + std::to_string(slides) + " slides"); });
+        breaches.check(Main->MoveCount == slides, [&] {
+            return at("move count " + std::to_string(Main->MoveCount) + " after " + std::to_string(slides) + " slides");
+        });
         for (int i = 0; i < 16; ++i)
             breaches.check(captions[i] == QString::fromStdString(Entero(cells[static_cast<std::size_t>(i)])),
                            [&] { return at("a tile shows another number"); });

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+
 #include <gtest/gtest.h>
 
 namespace tk::test {

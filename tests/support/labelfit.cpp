@@ -28,18 +28,18 @@ void checkLabel(const QWidget* window, Label* label, std::vector<std::string>& f
         const int needed = metrics.horizontalAdvance(shown);
         if (needed > label->width())
             faults.push_back(QStringLiteral("%1: \"%2\" needs %3 px, the label is %4 wide")
-                          .arg(nameOf(window, label), line)
-                          .arg(needed)
-                          .arg(label->width())
+                                 .arg(nameOf(window, label), line)
+                                 .arg(needed)
+                                 .arg(label->width())
                                  .toStdString());
     }
     const int tall = label->sizeHint().height();
     if (tall > label->height())
         faults.push_back(QStringLiteral("%1: %2 lines need %3 px, the label is %4 high")
-                      .arg(nameOf(window, label))
-                      .arg(label->lines().size())
-                      .arg(tall)
-                      .arg(label->height())
+                             .arg(nameOf(window, label))
+                             .arg(label->lines().size())
+                             .arg(tall)
+                             .arg(label->height())
                              .toStdString());
 }
 
@@ -54,9 +54,9 @@ void checkGroupBox(const QWidget* window, QGroupBox* box, std::vector<std::strin
     const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
     if (title.right() > box->rect().right())
         faults.push_back(QStringLiteral("%1: title \"%2\" reaches to %3, the box is %4 wide")
-                      .arg(nameOf(window, box), box->title())
-                      .arg(title.right() + 1)
-                      .arg(box->width())
+                             .arg(nameOf(window, box), box->title())
+                             .arg(title.right() + 1)
+                             .arg(box->width())
                              .toStdString());
 }
 

@@ -1,7 +1,7 @@
 #include "toolkit/controls/animate.h"
-#include "toolkit/forms/guard.h"
 
 #include "sampleclips.h"
+#include "toolkit/forms/guard.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,7 +116,8 @@ TEST_F(AnimateTest, aClipThatCannotBeOpenedFailsWithCannotOpenAviAndStaysInactiv
     write("garbage.avi", "RIFF\x10\0\0\0AVI LIST");
     auto truncated = writeClip();
     truncated.resize(truncated.size() / 2);
-    write("cut.avi", QByteArray(reinterpret_cast<const char*>(truncated.data()), static_cast<qsizetype>(truncated.size())));
+    write("cut.avi",
+          QByteArray(reinterpret_cast<const char*>(truncated.data()), static_cast<qsizetype>(truncated.size())));
     QDir().mkdir("folder.avi");
     for (const char* name : {"missing.avi", "garbage.avi", "cut.avi", "folder.avi", ""}) {
         animate->setFileName(name);

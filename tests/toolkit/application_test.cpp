@@ -1,7 +1,7 @@
-#include "probeform.h"
-
-#include "tests/support/modal.h"
 #include "toolkit/forms/application.h"
+
+#include "probeform.h"
+#include "tests/support/modal.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -139,9 +139,8 @@ TEST(Application, theFamiliesTheWindowsNameResolveToInstalledSubstitutes)
     const struct {
         const char* asked;
         const char* got;
-    } families[] = {{"MS Sans Serif", "Liberation Sans"},
-                    {"Comic Sans MS", "Comic Neue"},
-                    {"Times New Roman", "Liberation Serif"}};
+    } families[] = {
+        {"MS Sans Serif", "Liberation Sans"}, {"Comic Sans MS", "Comic Neue"}, {"Times New Roman", "Liberation Serif"}};
     for (const auto& f : families) {
         QFont font(f.asked);
         font.setPixelSize(11);

@@ -1,13 +1,12 @@
 #include "probeform.h"
-
-#include "toolkit/forms/aligner.h"
-#include "toolkit/forms/application.h"
 #include "toolkit/controls/bevel.h"
 #include "toolkit/controls/ovalbutton.h"
 #include "toolkit/controls/panel.h"
 #include "toolkit/controls/picture.h"
 #include "toolkit/controls/speedbutton.h"
 #include "toolkit/controls/spinedit.h"
+#include "toolkit/forms/aligner.h"
+#include "toolkit/forms/application.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -68,20 +67,20 @@ TEST_F(Controls, ovalButtonClicksOnlyOnAReleaseInsideItsEllipse)
         QPoint release;
         int clicks;
     } cases[] = {
-        {centre, centre, 1},
-        {{37, 1}, {37, 1}, 1},        // top of the ellipse
-        {{1, 22}, {1, 22}, 1},        // left end
-        {{2, 2}, {2, 2}, 0},          // corner outside the ellipse
-        {{73, 42}, {73, 42}, 0},      // the opposite corner
-        {centre, {3, 40}, 0},         // pressed inside, released outside in a corner
-        {{72, 3}, centre, 0},         // pressed outside: never pressed at all
+        {centre, centre, 1},     // the centre
+        {{37, 1}, {37, 1}, 1},   // top of the ellipse
+        {{1, 22}, {1, 22}, 1},   // left end
+        {{2, 2}, {2, 2}, 0},     // corner outside the ellipse
+        {{73, 42}, {73, 42}, 0}, // the opposite corner
+        {centre, {3, 40}, 0},    // pressed inside, released outside in a corner
+        {{72, 3}, centre, 0},    // pressed outside: never pressed at all
     };
     for (const auto& c : cases) {
         clicks.clear();
         QTest::mousePress(&button, Qt::LeftButton, {}, c.press);
         QTest::mouseRelease(&button, Qt::LeftButton, {}, c.release);
-        EXPECT_EQ(clicks.size(), c.clicks) << "press " << c.press.x() << "," << c.press.y() << " release "
-                                           << c.release.x() << "," << c.release.y();
+        EXPECT_EQ(clicks.size(), c.clicks)
+            << "press " << c.press.x() << "," << c.press.y() << " release " << c.release.x() << "," << c.release.y();
     }
 }
 
@@ -103,8 +102,8 @@ TEST_F(Controls, buttonsNeverTakeTheFocus)
 
 TEST_F(Controls, disabledButtonShowsAGreyedTwinOfItsGlyph)
 {
-    for (tk::GlyphButton* button : std::initializer_list<tk::GlyphButton*>{new tk::OvalButton(&window),
-                                                                          new tk::SpeedButton(&window)}) {
+    for (tk::GlyphButton* button :
+         std::initializer_list<tk::GlyphButton*>{new tk::OvalButton(&window), new tk::SpeedButton(&window)}) {
         button->setGeometry(0, 0, 75, 44);
         button->setGlyph(redSquareGlyph());
         button->setText("Exit");
@@ -131,8 +130,10 @@ TEST_F(Controls, glyphPositionNamesFromUiFiles)
     const struct {
         const char* name;
         tk::GlyphPosition position;
-    } cases[] = {{"left", tk::GlyphPosition::Left}, {"above", tk::GlyphPosition::Above},
-                 {"Below", tk::GlyphPosition::Below}, {"nonsense", tk::GlyphPosition::Left}};
+    } cases[] = {{"left", tk::GlyphPosition::Left},
+                 {"above", tk::GlyphPosition::Above},
+                 {"Below", tk::GlyphPosition::Below},
+                 {"nonsense", tk::GlyphPosition::Left}};
     for (const auto& c : cases) {
         button.setGlyphPosition(QString(c.name));
         EXPECT_EQ(button.glyphPosition(), c.position) << c.name;

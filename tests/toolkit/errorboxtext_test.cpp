@@ -18,15 +18,11 @@ TEST_P(ErrorBoxText, getsAFullStopOnlyWhenItsLastCharacterSortsAfterOne)
 
 INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxText,
                          testing::Values(ErrorTextCase{"Cannot open AVI", "Cannot open AVI."},
-                                         ErrorTextCase{"Done.", "Done."},
-                                         ErrorTextCase{"Stop!", "Stop!"},
+                                         ErrorTextCase{"Done.", "Done."}, ErrorTextCase{"Stop!", "Stop!"},
                                          ErrorTextCase{"What?", "What?."},
                                          ErrorTextCase{"List index out of bounds (5)", "List index out of bounds (5)"},
-                                         ErrorTextCase{"Wait...", "Wait..."},
-                                         ErrorTextCase{"Path /", "Path /."},
-                                         ErrorTextCase{"Count 0", "Count 0."},
-                                         ErrorTextCase{"Dash-", "Dash-"},
-                                         ErrorTextCase{"Año", "Año."},
-                                         ErrorTextCase{"", ""}));
+                                         ErrorTextCase{"Wait...", "Wait..."}, ErrorTextCase{"Path /", "Path /."},
+                                         ErrorTextCase{"Count 0", "Count 0."}, ErrorTextCase{"Dash-", "Dash-"},
+                                         ErrorTextCase{"Año", "Año."}, ErrorTextCase{"", ""}));
 
 } // namespace

@@ -1,14 +1,12 @@
 #include "probeform.h"
-
 #include "tests/support/modal.h"
+#include "toolkit/controls/label.h"
+#include "toolkit/controls/ovalbutton.h"
+#include "toolkit/controls/speedbutton.h"
 #include "toolkit/forms/application.h"
 #include "toolkit/forms/colors.h"
 #include "toolkit/forms/controlstyle.h"
 #include "toolkit/forms/guard.h"
-
-#include "toolkit/controls/label.h"
-#include "toolkit/controls/ovalbutton.h"
-#include "toolkit/controls/speedbutton.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -56,18 +54,17 @@ TEST_P(ShowModal, returnsTheModalResultTheAnswerGave)
     EXPECT_EQ(form.activations, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ShowModal,
-    testing::Values(ModalCase{"OkSetsOne", [](ProbeForm& f) { f.setModalResult(tk::mrOk); }, 1},
-                    ModalCase{"CloseBoxGivesTwo", [](ProbeForm& f) { f.close(); }, 2},
-                    ModalCase{"ZeroThenCloseGivesTwo",
-                              [](ProbeForm& f) {
-                                  f.setModalResult(0);
-                                  f.Close();
-                              },
-                              2},
-                    ModalCase{"AnyNonzeroEndsIt", [](ProbeForm& f) { f.setModalResult(7); }, 7}),
-    [](const testing::TestParamInfo<ModalCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Answers, ShowModal,
+                         testing::Values(ModalCase{"OkSetsOne", [](ProbeForm& f) { f.setModalResult(tk::mrOk); }, 1},
+                                         ModalCase{"CloseBoxGivesTwo", [](ProbeForm& f) { f.close(); }, 2},
+                                         ModalCase{"ZeroThenCloseGivesTwo",
+                                                   [](ProbeForm& f) {
+                                                       f.setModalResult(0);
+                                                       f.Close();
+                                                   },
+                                                   2},
+                                         ModalCase{"AnyNonzeroEndsIt", [](ProbeForm& f) { f.setModalResult(7); }, 7}),
+                         [](const testing::TestParamInfo<ModalCase>& info) { return info.param.name; });
 
 class FormTest : public testing::Test {
 protected:
@@ -115,16 +112,15 @@ TEST_P(ClosedWhileActivating, endsTheShowingWithTwo)
     EXPECT_EQ(form.activations, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Closes, ClosedWhileActivating,
-    testing::Values(ActivationCloseCase{"ByCode", [](ProbeForm& f) { f.Close(); }},
-                    ActivationCloseCase{"ByTheCloseBox", [](ProbeForm& f) { f.close(); }},
-                    ActivationCloseCase{"AfterAResult",
-                                        [](ProbeForm& f) {
-                                            f.setModalResult(tk::mrOk);
-                                            f.Close();
-                                        }}),
-    [](const testing::TestParamInfo<ActivationCloseCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Closes, ClosedWhileActivating,
+                         testing::Values(ActivationCloseCase{"ByCode", [](ProbeForm& f) { f.Close(); }},
+                                         ActivationCloseCase{"ByTheCloseBox", [](ProbeForm& f) { f.close(); }},
+                                         ActivationCloseCase{"AfterAResult",
+                                                             [](ProbeForm& f) {
+                                                                 f.setModalResult(tk::mrOk);
+                                                                 f.Close();
+                                                             }}),
+                         [](const testing::TestParamInfo<ActivationCloseCase>& info) { return info.param.name; });
 
 TEST_F(FormTest, activationRunsExactlyOncePerShowingAndStateCarriesOver)
 {
@@ -242,9 +238,10 @@ TEST_P(BorderStyle, setsTheWindowDecorations)
     form.applyProperties();
     const Qt::WindowFlags flags = form.windowFlags();
     EXPECT_EQ(form.minimumSize() == form.maximumSize(), GetParam().fixedSize);
-    const bool hasMaximizeBox = flags.testFlag(Qt::FramelessWindowHint)
-                                    ? false
-                                    : flags.testFlag(Qt::WindowMaximizeButtonHint) || !flags.testFlag(Qt::CustomizeWindowHint);
+    const bool hasMaximizeBox =
+        flags.testFlag(Qt::FramelessWindowHint)
+            ? false
+            : flags.testFlag(Qt::WindowMaximizeButtonHint) || !flags.testFlag(Qt::CustomizeWindowHint);
     EXPECT_EQ(hasMaximizeBox, GetParam().maximizeBox);
     EXPECT_EQ(!flags.testFlag(Qt::FramelessWindowHint), GetParam().titleBar);
     EXPECT_EQ(form.size(), QSize(200, 100));
@@ -473,8 +470,8 @@ TEST_F(FormTest, publishesItsSetupToItsControlsAsAProperty)
 // Which control holds the focus when Enter goes down, and which button it presses.
 struct EnterCase {
     const char* name;
-    const char* focus;    // a control's name
-    const char* pressed;  // nullptr: no button; the form's key hook sees Enter instead
+    const char* focus;   // a control's name
+    const char* pressed; // nullptr: no button; the form's key hook sees Enter instead
     bool defaultEnabled = true;
 };
 
@@ -511,8 +508,10 @@ TEST_P(EnterKey, pressesTheFocusedPushButtonOrElseTheDefaultOne)
         focus->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), focus);
         std::map<QString, int> clicks;
-        for (QAbstractButton* button : {static_cast<QAbstractButton*>(plain), static_cast<QAbstractButton*>(byDefault), oval, speed})
-            QObject::connect(button, &QAbstractButton::clicked, &form, [&clicks, button] { ++clicks[button->objectName()]; });
+        for (QAbstractButton* button :
+             {static_cast<QAbstractButton*>(plain), static_cast<QAbstractButton*>(byDefault), oval, speed})
+            QObject::connect(button, &QAbstractButton::clicked, &form,
+                             [&clicks, button] { ++clicks[button->objectName()]; });
         form.keysDown.clear();
 
         QTest::keyClick(focus, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
@@ -521,18 +520,18 @@ TEST_P(EnterKey, pressesTheFocusedPushButtonOrElseTheDefaultOne)
             GetParam().pressed ? std::map<QString, int>{{GetParam().pressed, 1}} : std::map<QString, int>{};
         EXPECT_EQ(clicks, expected);
         EXPECT_EQ(form.keysDown, GetParam().pressed ? std::vector<int>{} : std::vector<int>{key});
-        for (QAbstractButton* button : {static_cast<QAbstractButton*>(plain), static_cast<QAbstractButton*>(byDefault), oval, speed})
+        for (QAbstractButton* button :
+             {static_cast<QAbstractButton*>(plain), static_cast<QAbstractButton*>(byDefault), oval, speed})
             QObject::disconnect(button, &QAbstractButton::clicked, &form, nullptr);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Focus, EnterKey,
-    testing::Values(EnterCase{"FocusedPlainButton", "plain", "plain"},
-                    EnterCase{"FocusedDefaultButton", "default", "default"},
-                    EnterCase{"DefaultButtonWhenAnEditHasTheFocus", "edit", "default"},
-                    EnterCase{"NothingWhenTheDefaultButtonIsDisabled", "edit", nullptr, false}),
-    [](const testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Focus, EnterKey,
+                         testing::Values(EnterCase{"FocusedPlainButton", "plain", "plain"},
+                                         EnterCase{"FocusedDefaultButton", "default", "default"},
+                                         EnterCase{"DefaultButtonWhenAnEditHasTheFocus", "edit", "default"},
+                                         EnterCase{"NothingWhenTheDefaultButtonIsDisabled", "edit", nullptr, false}),
+                         [](const testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
 
 TEST_F(FormTest, ovalAndSpeedButtonsNeverTakeTheFocusSoEnterLeavesThem)
 {

@@ -1,5 +1,6 @@
-#include "testgif.h"
 #include "toolkit/controls/gifanimator.h"
+
+#include "testgif.h"
 #include "toolkit/forms/guard.h"
 
 #include <QElapsedTimer>

@@ -23,7 +23,8 @@ TEST(GifFrameDelays, readsEachFramesDelayAsTheFileGivesIt)
 TEST(GifFrameDelays, aFrameWithoutGraphicControlHasNoDelay)
 {
     QByteArray gif = tk::test::makeGif(2, 2, {7, 9});
-    const QByteArray firstControl = QByteArray::fromHex("21f90400") + QByteArray::fromHex("0700") + QByteArray::fromHex("0000");
+    const QByteArray firstControl =
+        QByteArray::fromHex("21f90400") + QByteArray::fromHex("0700") + QByteArray::fromHex("0000");
     const qsizetype at = gif.indexOf(firstControl);
     ASSERT_GE(at, 0);
     gif.remove(at, firstControl.size());

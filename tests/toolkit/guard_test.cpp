@@ -1,7 +1,8 @@
-#include "tests/support/modal.h"
-#include "toolkit/forms/application.h"
 #include "toolkit/forms/guard.h"
+
+#include "tests/support/modal.h"
 #include "toolkit/controls/spinedit.h"
+#include "toolkit/forms/application.h"
 
 #include <QMessageBox>
 #include <QPushButton>

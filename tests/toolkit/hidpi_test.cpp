@@ -3,13 +3,12 @@
 // renderings, and bevels that cover whole device pixels at ratios 1, 1.5 and 2.
 
 #include "probeform.h"
-
-#include "toolkit/forms/application.h"
 #include "toolkit/controls/bevelpainter.h"
-#include "toolkit/forms/desktopicon.h"
 #include "toolkit/controls/ovalbutton.h"
 #include "toolkit/controls/panel.h"
 #include "toolkit/controls/speedbutton.h"
+#include "toolkit/forms/application.h"
+#include "toolkit/forms/desktopicon.h"
 
 #include <QMenuBar>
 #include <QPainter>
@@ -163,14 +162,16 @@ TEST_F(HighDpi, glyphButtonsDrawTheTwoTimesRendering)
         {oval, false, greyedSharp},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.button->metaObject()->className() << (c.enabled ? " enabled" : " disabled"));
+        SCOPED_TRACE(testing::Message() << c.button->metaObject()->className()
+                                        << (c.enabled ? " enabled" : " disabled"));
         c.button->setGlyph(glyph);
         c.button->setDisabledGlyph(disabled);
         c.button->setEnabled(c.enabled);
         const QImage shot = c.button->grab().toImage();
         ASSERT_DOUBLE_EQ(shot.devicePixelRatio(), 2.0);
         EXPECT_TRUE(find(shot, c.expected).has_value()) << "the 2x rendering is not drawn pixel for pixel";
-        EXPECT_EQ(c.button->sizeHint(), reference->sizeHint()) << "the glyph's logical size is that of its 1x rendering";
+        EXPECT_EQ(c.button->sizeHint(), reference->sizeHint())
+            << "the glyph's logical size is that of its 1x rendering";
     }
 }
 

@@ -13,7 +13,8 @@ TEST(Label, breaksLinesAtCrLfALoneCrAndALoneLf)
         QStringList lines;
     } cases[] = {
         {"Are you\r\nsure...", {"Are you", "sure..."}},
-        {"Watch directly to the camara\rand press this button", {"Watch directly to the camara", "and press this button"}},
+        {"Watch directly to the camara\rand press this button",
+         {"Watch directly to the camara", "and press this button"}},
         {"one\ntwo", {"one", "two"}},
         {"a\r\n\r\nb", {"a", "", "b"}},
         {"a\n\rb", {"a", "", "b"}},

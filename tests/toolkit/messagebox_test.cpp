@@ -1,6 +1,7 @@
+#include "toolkit/forms/messagebox.h"
+
 #include "tests/support/modal.h"
 #include "toolkit/forms/application.h"
-#include "toolkit/forms/messagebox.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

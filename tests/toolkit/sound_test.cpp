@@ -1,7 +1,8 @@
+#include "toolkit/media/sound.h"
+
 #include "tests/support/recordingsoundsink.h"
 #include "tests/support/soundeffects.h"
 #include "testwav.h"
-#include "toolkit/media/sound.h"
 #include "toolkit/media/soundeffectloader.h"
 #include "toolkit/media/soundplayer.h"
 
@@ -14,11 +15,10 @@
 #include <QUrl>
 #include <QWidget>
 
-#include <functional>
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
+
+#include <functional>
 
 namespace {
 
@@ -71,8 +71,8 @@ TEST_F(RealPlayer, looksUpBareNamesInTheWorkingDirectoryAndChecksEachFile)
     const struct {
         const char* name;
         bool playable;
-    } files[] = {{"ok.wav", true}, {"cut.wav", false}, {"text.wav", false},
-                 {"missing.wav", false}, {"folder.wav", false}, {"pipe.wav", false}, {"", false}};
+    } files[] = {{"ok.wav", true},      {"cut.wav", false},  {"text.wav", false}, {"missing.wav", false},
+                 {"folder.wav", false}, {"pipe.wav", false}, {"", false}};
     for (const auto& f : files)
         EXPECT_EQ(tk::SoundPlayer::isPlayable(tk::SoundPlayer::resolve(f.name)), f.playable) << f.name;
     EXPECT_EQ(tk::SoundPlayer::resolve("ok.wav"), QDir(folder.path()).filePath("ok.wav"));

@@ -56,12 +56,18 @@ QByteArray makeGif(int width, int height, const std::vector<int>& delaysHundredt
     gif.append(char(0x81)); // global colour table of 4 entries
     gif.append(char(0));
     gif.append(char(0));
-    gif.append(QByteArray::fromHex("000000" "ff0000" "00ff00" "0000ff"));
+    gif.append(QByteArray::fromHex("000000"
+                                   "ff0000"
+                                   "00ff00"
+                                   "0000ff"));
     // A repeat count of one: the animator must play a pass per request regardless.
-    gif.append(QByteArray::fromHex("21ff0b") + "NETSCAPE2.0" + QByteArray::fromHex("030101000" "0"));
+    gif.append(QByteArray::fromHex("21ff0b") + "NETSCAPE2.0"
+               + QByteArray::fromHex("030101000"
+                                     "0"));
     int index = 0;
     for (const int delay : delaysHundredths) {
-        gif.append(QByteArray::fromHex("21f904" "00"));
+        gif.append(QByteArray::fromHex("21f904"
+                                       "00"));
         put16(gif, delay);
         gif.append(QByteArray::fromHex("0000"));
         gif.append(char(0x2C));

@@ -66,8 +66,8 @@ std::vector<std::uint8_t> makeWav(const WavSpec& recipe)
         append16(bytes, recipe.bits);
         append32(bytes, 0);
         append16(bytes, 1); // PCM sub-format, then the rest of the GUID
-        const std::uint8_t guidTail[] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00,
-                                         0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+        const std::uint8_t guidTail[] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                         0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
         bytes.insert(bytes.end(), std::begin(guidTail), std::end(guidTail));
     }
     append(bytes, "data");

@@ -1,9 +1,9 @@
-#include "probeform.h"
+#include "toolkit/forms/timer.h"
 
+#include "probeform.h"
 #include "tests/support/modal.h"
 #include "toolkit/forms/application.h"
 #include "toolkit/forms/messagebox.h"
-#include "toolkit/forms/timer.h"
 
 #include <QTest>
 

@@ -18,14 +18,10 @@ TEST_P(DefaultTitle, isTheFileNameCutAtItsFirstFullStopWithTheRestInLowerCase)
 
 INSTANTIATE_TEST_SUITE_P(ProgramFiles, DefaultTitle,
                          testing::Values(TitleCase{"/usr/bin/BARNYX.EXE", "Barnyx"},
-                                         TitleCase{"C:\\Games\\PIXORA.EXE", "Pixora"},
-                                         TitleCase{"Tilora", "Tilora"},
+                                         TitleCase{"C:\\Games\\PIXORA.EXE", "Pixora"}, TitleCase{"Tilora", "Tilora"},
                                          TitleCase{"./bin/Barnyx/Barnyx", "Barnyx"},
-                                         TitleCase{"/opt/x/my.game.v2.exe", "my"},
-                                         TitleCase{"/home/u/MIXED", "Mixed"},
-                                         TitleCase{"/a.b/noext", "noext"},
-                                         TitleCase{"q", "q"},
-                                         TitleCase{"/bin/", ""},
+                                         TitleCase{"/opt/x/my.game.v2.exe", "my"}, TitleCase{"/home/u/MIXED", "Mixed"},
+                                         TitleCase{"/a.b/noext", "noext"}, TitleCase{"q", "q"}, TitleCase{"/bin/", ""},
                                          TitleCase{"", ""}));
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include "toolkit/forms/application.h"
 #include "toolkit/forms/form.h"
-
 #include "ui_uiprobe.h"
 
 #include <QFontInfo>

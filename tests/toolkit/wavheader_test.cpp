@@ -67,27 +67,58 @@ TEST(WavCheck, rejectsHostileAndBrokenHeaders)
         {"empty file", [](Bytes& b) { b.clear(); }, WavCheck::NotRiff},
         {"eleven bytes", [](Bytes& b) { b.resize(11); }, WavCheck::NotRiff},
         {"not RIFF", [](Bytes& b) { b[0] = 'X'; }, WavCheck::NotRiff},
-        {"RIFF but AVI", [](Bytes& b) { b[8] = 'A'; b[9] = 'V'; b[10] = 'I'; b[11] = ' '; }, WavCheck::NotRiff},
+        {"RIFF but AVI",
+         [](Bytes& b) {
+             b[8] = 'A';
+             b[9] = 'V';
+             b[10] = 'I';
+             b[11] = ' ';
+         },
+         WavCheck::NotRiff},
         {"header only", [](Bytes& b) { b.resize(12); }, WavCheck::NoFormat},
         {"cut inside fmt", [](Bytes& b) { b.resize(30); }, WavCheck::Truncated},
         {"cut inside data", [](Bytes& b) { b.resize(b.size() - 1); }, WavCheck::Truncated},
         {"cut before data", [](Bytes& b) { b.resize(tk::test::wavDataTag); }, WavCheck::NoData},
-        {"fmt size near 4 GiB", [](Bytes& b) { putLe32(b, tk::test::wavFormatSize, 0xFFFFFFFFu); }, WavCheck::Truncated},
+        {"fmt size near 4 GiB", [](Bytes& b) { putLe32(b, tk::test::wavFormatSize, 0xFFFFFFFFu); },
+         WavCheck::Truncated},
         {"fmt too short", [](Bytes& b) { putLe32(b, tk::test::wavFormatSize, 8); }, WavCheck::BadFormat},
         {"fmt of odd size", [](Bytes& b) { putLe32(b, tk::test::wavFormatSize, 17); }, WavCheck::BadFormat},
-        {"data size 0xFFFFFFFF, as streaming writers leave it", [](Bytes& b) { putLe32(b, tk::test::wavDataSize, 0xFFFFFFFFu); }, WavCheck::Truncated},
+        {"data size 0xFFFFFFFF, as streaming writers leave it",
+         [](Bytes& b) { putLe32(b, tk::test::wavDataSize, 0xFFFFFFFFu); }, WavCheck::Truncated},
         {"no fmt", [](Bytes& b) { b[tk::test::wavFormatTag] = 'x'; }, WavCheck::NoFormat},
         {"fifteen bytes", [](Bytes& b) { b.resize(15); }, WavCheck::NoFormat},
         {"cut after the fmt tag", [](Bytes& b) { b.resize(17); }, WavCheck::Truncated},
         {"no data", [](Bytes& b) { b[tk::test::wavDataTag] = 'x'; }, WavCheck::NoData},
-        {"empty data", [](Bytes& b) { putLe32(b, tk::test::wavDataSize, 0); b.resize(tk::test::wavDataSize + 4); }, WavCheck::NoData},
+        {"empty data",
+         [](Bytes& b) {
+             putLe32(b, tk::test::wavDataSize, 0);
+             b.resize(tk::test::wavDataSize + 4);
+         },
+         WavCheck::NoData},
         {"compressed (ADPCM)", [](Bytes& b) { putLe16(b, tk::test::wavFormat, 2); }, WavCheck::UnsupportedFormat},
         {"MP3 in WAV", [](Bytes& b) { putLe16(b, tk::test::wavFormat, 0x55); }, WavCheck::UnsupportedFormat},
-        {"24 bits", [](Bytes& b) { putLe16(b, tk::test::wavBits, 24); putLe16(b, tk::test::wavBlockAlign, 3); putLe32(b, tk::test::wavByteRate, 24000); }, WavCheck::UnsupportedFormat},
+        {"24 bits",
+         [](Bytes& b) {
+             putLe16(b, tk::test::wavBits, 24);
+             putLe16(b, tk::test::wavBlockAlign, 3);
+             putLe32(b, tk::test::wavByteRate, 24000);
+         },
+         WavCheck::UnsupportedFormat},
         {"zero bits", [](Bytes& b) { putLe16(b, tk::test::wavBits, 0); }, WavCheck::UnsupportedFormat},
-        {"no channels", [](Bytes& b) { putLe16(b, tk::test::wavChannels, 0); putLe16(b, tk::test::wavBlockAlign, 0); putLe32(b, tk::test::wavByteRate, 0); }, WavCheck::BadFormat},
+        {"no channels",
+         [](Bytes& b) {
+             putLe16(b, tk::test::wavChannels, 0);
+             putLe16(b, tk::test::wavBlockAlign, 0);
+             putLe32(b, tk::test::wavByteRate, 0);
+         },
+         WavCheck::BadFormat},
         {"65535 channels", [](Bytes& b) { putLe16(b, tk::test::wavChannels, 0xFFFF); }, WavCheck::BadFormat},
-        {"rate 0", [](Bytes& b) { putLe32(b, tk::test::wavRate, 0); putLe32(b, tk::test::wavByteRate, 0); }, WavCheck::BadFormat},
+        {"rate 0",
+         [](Bytes& b) {
+             putLe32(b, tk::test::wavRate, 0);
+             putLe32(b, tk::test::wavByteRate, 0);
+         },
+         WavCheck::BadFormat},
         {"rate 4 GHz", [](Bytes& b) { putLe32(b, tk::test::wavRate, 0xFFFFFFFFu); }, WavCheck::BadFormat},
         {"block align wrong", [](Bytes& b) { putLe16(b, tk::test::wavBlockAlign, 7); }, WavCheck::BadFormat},
         {"byte rate wrong", [](Bytes& b) { putLe32(b, tk::test::wavByteRate, 1); }, WavCheck::BadFormat},

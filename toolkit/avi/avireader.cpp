@@ -64,7 +64,8 @@ Clip read(std::span<const std::uint8_t> bytes)
     const VideoFormat format = readVideoFormat(source, *top.hdrl);
     const std::vector<Chunk> frameChunks = locateFrames(source, *top.movi, top.idx1, format.streamNumber);
 
-    const std::uint64_t framePixels = static_cast<std::uint64_t>(format.width) * static_cast<std::uint64_t>(format.height);
+    const std::uint64_t framePixels =
+        static_cast<std::uint64_t>(format.width) * static_cast<std::uint64_t>(format.height);
     if (frameChunks.size() > limits::maxTotalPixels / framePixels)
         throw Error("AVI: " + std::to_string(frameChunks.size()) + " frames of " + std::to_string(format.width) + " by "
                     + std::to_string(format.height) + " pixels are more than a clip may hold");

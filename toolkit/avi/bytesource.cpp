@@ -22,7 +22,7 @@ std::uint32_t ByteSource::u32(std::uint64_t at) const
 {
     require(at, 4);
     return static_cast<std::uint32_t>(bytes_[at]) | static_cast<std::uint32_t>(bytes_[at + 1]) << 8
-        | static_cast<std::uint32_t>(bytes_[at + 2]) << 16 | static_cast<std::uint32_t>(bytes_[at + 3]) << 24;
+           | static_cast<std::uint32_t>(bytes_[at + 2]) << 16 | static_cast<std::uint32_t>(bytes_[at + 3]) << 24;
 }
 
 std::int32_t ByteSource::i32(std::uint64_t at) const

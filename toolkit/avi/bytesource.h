@@ -8,7 +8,10 @@ namespace tk::avi::detail {
 
 class ByteSource {
 public:
-    explicit ByteSource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit ByteSource(std::span<const std::uint8_t> bytes)
+        : bytes_(bytes)
+    {
+    }
 
     std::uint64_t size() const { return bytes_.size(); }
     std::uint16_t u16(std::uint64_t at) const;

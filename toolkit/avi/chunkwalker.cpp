@@ -28,9 +28,11 @@ ChunkWalker::ChunkWalker(const ByteSource& source, const Chunk& list)
 {
 }
 
-ChunkWalker::ChunkWalker(const ByteSource& source, std::uint64_t begin, std::uint64_t end,
-                         std::string parentName)
-    : source_(source), position_(begin), end_(end), parentName_(std::move(parentName))
+ChunkWalker::ChunkWalker(const ByteSource& source, std::uint64_t begin, std::uint64_t end, std::string parentName)
+    : source_(source)
+    , position_(begin)
+    , end_(end)
+    , parentName_(std::move(parentName))
 {
 }
 

@@ -14,9 +14,9 @@ using FourCC = std::uint32_t;
 constexpr FourCC fourcc(const char (&text)[5])
 {
     return static_cast<FourCC>(static_cast<unsigned char>(text[0]))
-        | static_cast<FourCC>(static_cast<unsigned char>(text[1])) << 8
-        | static_cast<FourCC>(static_cast<unsigned char>(text[2])) << 16
-        | static_cast<FourCC>(static_cast<unsigned char>(text[3])) << 24;
+           | static_cast<FourCC>(static_cast<unsigned char>(text[1])) << 8
+           | static_cast<FourCC>(static_cast<unsigned char>(text[2])) << 16
+           | static_cast<FourCC>(static_cast<unsigned char>(text[3])) << 24;
 }
 
 // The code quoted for messages, with bytes that are not printable shown in hex.

@@ -23,7 +23,11 @@ std::string frameName(std::size_t frameNumber)
 // Reads the RLE8 codes of one frame, checking that each lies wholly in the chunk.
 class RleCursor {
 public:
-    RleCursor(std::span<const std::uint8_t> data, std::size_t frameNumber) : data_(data), frameNumber_(frameNumber) {}
+    RleCursor(std::span<const std::uint8_t> data, std::size_t frameNumber)
+        : data_(data)
+        , frameNumber_(frameNumber)
+    {
+    }
 
     bool atEnd() const { return position_ >= data_.size(); }
     std::uint8_t take()
@@ -51,8 +55,8 @@ private:
 } // namespace
 
 FrameDecoder::FrameDecoder(const VideoFormat& format)
-    : format_(format),
-      picture_(static_cast<std::size_t>(format.width) * static_cast<std::size_t>(format.height),
+    : format_(format)
+    , picture_(static_cast<std::size_t>(format.width) * static_cast<std::size_t>(format.height),
                format.palette.empty() ? opaque : format.palette.front())
 {
 }
@@ -86,8 +90,9 @@ void FrameDecoder::decodeRgb(std::span<const std::uint8_t> data, std::size_t fra
     // Rows are padded to 4 bytes whatever biSizeImage says.
     const std::uint64_t stride = (width * static_cast<std::uint64_t>(format_.bitCount) + 31) / 32 * 4;
     if (data.size() / stride < height)
-        throw Error("AVI: " + frameName(frameNumber) + " holds " + std::to_string(data.size()) + " bytes, less than its "
-                    + std::to_string(height) + " rows of " + std::to_string(stride) + " bytes");
+        throw Error("AVI: " + frameName(frameNumber) + " holds " + std::to_string(data.size())
+                    + " bytes, less than its " + std::to_string(height) + " rows of " + std::to_string(stride)
+                    + " bytes");
     for (std::uint64_t y = 0; y < height; ++y) {
         const std::uint64_t storedRow = format_.topDown ? y : height - 1 - y;
         const std::uint8_t* in = data.data() + storedRow * stride;
@@ -100,13 +105,13 @@ void FrameDecoder::decodeRgb(std::span<const std::uint8_t> data, std::size_t fra
             case 16: {
                 const std::uint32_t word = in[2 * x] | in[2 * x + 1] << 8;
                 out[x] = opaque | expandFiveBits(word >> 10 & 0x1F) << 16 | expandFiveBits(word >> 5 & 0x1F) << 8
-                    | expandFiveBits(word & 0x1F);
+                         | expandFiveBits(word & 0x1F);
                 break;
             }
             default: {
                 const std::uint8_t* pixel = in + x * static_cast<std::uint64_t>(format_.bitCount / 8);
                 out[x] = opaque | static_cast<std::uint32_t>(pixel[2]) << 16 | static_cast<std::uint32_t>(pixel[1]) << 8
-                    | pixel[0];
+                         | pixel[0];
                 break;
             }
             }

@@ -20,7 +20,8 @@ FourCC streamChunkId(int streamNumber, const char (&kind)[3])
 class FrameIds {
 public:
     explicit FrameIds(int streamNumber)
-        : uncompressed_(streamChunkId(streamNumber, "db")), compressed_(streamChunkId(streamNumber, "dc"))
+        : uncompressed_(streamChunkId(streamNumber, "db"))
+        , compressed_(streamChunkId(streamNumber, "dc"))
     {
     }
     bool contains(FourCC id) const { return id == uncompressed_ || id == compressed_; }
@@ -39,8 +40,7 @@ void collectFrames(const ByteSource& source, const Chunk& list, const FrameIds& 
             if (frames.size() == limits::maxFrames)
                 throw Error("AVI: the clip has more than " + std::to_string(limits::maxFrames) + " frames");
             frames.push_back(*chunk);
-        }
-        else if (descendIntoRecords && chunk->isList(fourcc("rec ")))
+        } else if (descendIntoRecords && chunk->isList(fourcc("rec ")))
             collectFrames(source, *chunk, ids, false, frames);
     }
 }

@@ -80,8 +80,7 @@ void readBitmapInfo(const ByteSource& source, const Chunk& strf, VideoFormat& fo
     const std::int64_t rows = height < 0 ? -height : height;
     if (width > limits::maxSide || rows > limits::maxSide
         || static_cast<std::uint64_t>(width * rows) > limits::maxTotalPixels)
-        throw Error("AVI: the frame size " + std::to_string(width) + " by " + std::to_string(rows)
-                    + " is too large");
+        throw Error("AVI: the frame size " + std::to_string(width) + " by " + std::to_string(rows) + " is too large");
 
     if (compression == biRgb) {
         if (bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)

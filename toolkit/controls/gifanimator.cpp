@@ -1,8 +1,8 @@
 #include "toolkit/controls/gifanimator.h"
 
+#include "toolkit/rules/failure.h"
 #include "toolkit/rules/framedelay.h"
 #include "toolkit/rules/gifdelays.h"
-#include "toolkit/rules/failure.h"
 
 #include <QBuffer>
 #include <QFile>

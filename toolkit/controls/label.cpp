@@ -1,6 +1,5 @@
 #include "toolkit/controls/label.h"
 
-
 #include <QEvent>
 #include <QFont>
 #include <QPainter>

@@ -45,7 +45,8 @@ void Aligner::installAll(QWidget* root)
 }
 
 Aligner::Aligner(QWidget* parent)
-    : QObject(parent), parent_(parent)
+    : QObject(parent)
+    , parent_(parent)
 {
     parent->installEventFilter(this);
 }

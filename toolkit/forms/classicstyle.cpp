@@ -16,7 +16,10 @@ namespace {
 // An icon that is made by a function the first time anything about it is asked.
 class DeferredIconEngine : public QIconEngine {
 public:
-    explicit DeferredIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
+    explicit DeferredIconEngine(std::function<QIcon()> make)
+        : make_(std::move(make))
+    {
+    }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {

@@ -6,7 +6,6 @@
 #include "toolkit/media/imagefile.h"
 
 #include <QAbstractButton>
-
 #include <QColor>
 #include <QFont>
 #include <QPalette>

@@ -26,8 +26,8 @@ int intProperty(const QObject* object, const char* name, int fallback)
 
 Qt::WindowFlags flagsForBorderStyle(const QString& style)
 {
-    const Qt::WindowFlags fixedHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags fixedHints =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (style == QLatin1String("single"))
         return Qt::Window | fixedHints;
     if (style == QLatin1String("dialog"))
@@ -49,8 +49,8 @@ void Form::setupForm()
     const QString border = property("borderStyle").toString();
     if (!border.isEmpty())
         setWindowFlags(flagsForBorderStyle(border));
-    fixedSize_ = border == QLatin1String("single") || border == QLatin1String("dialog")
-                 || border == QLatin1String("none");
+    fixedSize_ =
+        border == QLatin1String("single") || border == QLatin1String("dialog") || border == QLatin1String("none");
 
     applyControlStyle(this);
 
@@ -89,7 +89,8 @@ int Form::menuHeight(int width) const
     int height = menu->heightForWidth(width);
     if (height < 0)
         height = menu->sizeHint().height();
-    const int least = menu->minimumSize().height() > 0 ? menu->minimumSize().height() : menu->minimumSizeHint().height();
+    const int least =
+        menu->minimumSize().height() > 0 ? menu->minimumSize().height() : menu->minimumSizeHint().height();
     return std::min(std::max(height, least), menu->maximumSize().height());
 }
 

@@ -20,25 +20,26 @@ namespace detail {
 template<class Receiver, class R, class C, class... Args>
 auto guardedMember(Receiver* receiver, R (C::*handler)(Args...))
 {
-    return [receiver, handler](Args... args) {
-        guarded([&] { (receiver->*handler)(std::forward<Args>(args)...); });
-    };
+    return [receiver, handler](Args... args) { guarded([&] { (receiver->*handler)(std::forward<Args>(args)...); }); };
 }
 
 template<class Receiver, class R, class C, class... Args>
 auto guardedMember(Receiver* receiver, R (C::*handler)(Args...) const)
 {
-    return [receiver, handler](Args... args) {
-        guarded([&] { (receiver->*handler)(std::forward<Args>(args)...); });
-    };
+    return [receiver, handler](Args... args) { guarded([&] { (receiver->*handler)(std::forward<Args>(args)...); }); };
 }
+
+// A handler is a member function of its receiver, or any other callable.
+template<class Handler>
+concept MemberHandler = std::is_member_function_pointer_v<Handler>;
+template<class Handler>
+concept CallableHandler = !MemberHandler<Handler>;
 
 } // namespace detail
 
 // Connects a signal to a member handler of the receiver, wrapped in the guard. The
 // handler may take fewer arguments than the signal carries (a click handler takes none).
-template<class Sender, class Signal, class Receiver, class Handler>
-    requires std::is_member_function_pointer_v<Handler>
+template<class Sender, class Signal, class Receiver, detail::MemberHandler Handler>
 QMetaObject::Connection on(Sender* sender, Signal signal, Receiver* receiver, Handler handler)
 {
     return QObject::connect(sender, signal, receiver, detail::guardedMember(receiver, handler));
@@ -46,8 +47,7 @@ QMetaObject::Connection on(Sender* sender, Signal signal, Receiver* receiver, Ha
 
 // Connects a signal to a callable (run in the receiver's context), wrapped in the guard.
 // The callable takes the signal's arguments or none.
-template<class Sender, class Signal, class Context, class Function>
-    requires(!std::is_member_function_pointer_v<Function>)
+template<class Sender, class Signal, class Context, detail::CallableHandler Function>
 QMetaObject::Connection on(Sender* sender, Signal signal, Context* context, Function function)
 {
     return QObject::connect(sender, signal, context, [function](auto&&... args) {

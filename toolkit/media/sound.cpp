@@ -29,9 +29,8 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
             QCoreApplication::instance()->removeEventFilter(this);
             // After this paint has reached the screen.
-            QTimer::singleShot(0, QCoreApplication::instance(), [fileNames = fileNames_] {
-                SoundPlayer::instance().preload(fileNames);
-            });
+            QTimer::singleShot(0, QCoreApplication::instance(),
+                               [fileNames = fileNames_] { SoundPlayer::instance().preload(fileNames); });
             deleteLater();
         }
         return false;

@@ -28,10 +28,11 @@ std::optional<SoundModule> loadModule()
     };
     SoundModule entries{};
     if (bind(entries.createEffect, "trioCreateSoundEffect") && bind(entries.prepare, "trioPrepareSound")
-        && bind(entries.playDefaultSound, "trioPlayDefaultSound") && bind(entries.stopDefaultSound, "trioStopDefaultSound"))
+        && bind(entries.playDefaultSound, "trioPlayDefaultSound")
+        && bind(entries.stopDefaultSound, "trioStopDefaultSound"))
         return entries;
-    qWarning().noquote() << "The sound module" << path << "cannot be loaded, so every sound is the default sound:"
-                         << module->errorString();
+    qWarning().noquote() << "The sound module" << path
+                         << "cannot be loaded, so every sound is the default sound:" << module->errorString();
     delete module;
     return std::nullopt;
 }
@@ -40,9 +41,10 @@ std::optional<SoundModule> loadModule()
 
 QString soundModulePath()
 {
-    const QString folder = moduleFolderOverride().isEmpty()
-        ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TRIO_SOUND_MODULE_FOLDER))
-        : moduleFolderOverride();
+    const QString folder =
+        moduleFolderOverride().isEmpty()
+            ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TRIO_SOUND_MODULE_FOLDER))
+            : moduleFolderOverride();
     return QDir::cleanPath(QDir(folder).filePath(QStringLiteral(TRIO_SOUND_MODULE_FILE)));
 }
 

@@ -141,8 +141,8 @@ void SoundPlayer::play(const QString& fileName)
     }
     const auto found = effects_.find(path);
     QObject* effect = found != effects_.end() && found->second.effect && found->second.stamp == *file.stamp
-        ? found->second.effect.data()
-        : load(path, *file.stamp);
+                          ? found->second.effect.data()
+                          : load(path, *file.stamp);
     if (!effect || effect->property("status").toInt() == effectStatusError) {
         soundDefault();
         return;

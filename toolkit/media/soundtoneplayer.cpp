@@ -13,7 +13,8 @@ SoundTonePlayer::SoundTonePlayer(QObject* parent)
 {
     const ToneShape shape;
     const std::vector<std::int16_t> tone = synthesiseTone(shape);
-    samples_ = QByteArray(reinterpret_cast<const char*>(tone.data()), static_cast<qsizetype>(tone.size() * sizeof(std::int16_t)));
+    samples_ = QByteArray(reinterpret_cast<const char*>(tone.data()),
+                          static_cast<qsizetype>(tone.size() * sizeof(std::int16_t)));
     buffer_.setBuffer(&samples_);
     closeWhenPlayed_.setSingleShot(true);
     // The tone's length, and as long again for what the server buffers.

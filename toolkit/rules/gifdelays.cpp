@@ -12,7 +12,10 @@ constexpr std::uint8_t graphicControlLabel = 0xF9;
 
 class Reader {
 public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit Reader(std::span<const std::uint8_t> bytes)
+        : bytes_(bytes)
+    {
+    }
 
     bool has(std::size_t count) const { return count <= bytes_.size() - pos_; }
     std::uint8_t byte(std::size_t offset = 0) const { return bytes_[pos_ + offset]; }

@@ -13,14 +13,14 @@ namespace tk {
 
 enum class WavCheck {
     Playable,
-    NotRiff,          // no "RIFF....WAVE" at the start
-    Truncated,        // a chunk runs past the end of the file
-    NoFormat,         // no "fmt " chunk first
-    UnsupportedLayout,// a chunk of odd size between "fmt " and "data"
-    UnsupportedFormat,// a sample format the player cannot decode
-    BadFormat,        // contradictory or impossible numbers in "fmt "
-    NoData,           // no "data" chunk, or one with no whole sample frame
-    TooLarge,         // larger than any sound effect: the player would load it whole
+    NotRiff,           // no "RIFF....WAVE" at the start
+    Truncated,         // a chunk runs past the end of the file
+    NoFormat,          // no "fmt " chunk first
+    UnsupportedLayout, // a chunk of odd size between "fmt " and "data"
+    UnsupportedFormat, // a sample format the player cannot decode
+    BadFormat,         // contradictory or impossible numbers in "fmt "
+    NoData,            // no "data" chunk, or one with no whole sample frame
+    TooLarge,          // larger than any sound effect: the player would load it whole
 };
 
 // A sound effect is a few seconds long; a file larger than this is refused from its size,

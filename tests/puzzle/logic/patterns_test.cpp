@@ -43,7 +43,8 @@ int PermutationParity(const CellList& from, const CellList& to)
         if (seen[static_cast<std::size_t>(i)])
             continue;
         int length = 0;
-        for (int j = i; !seen[static_cast<std::size_t>(j)]; j = where[static_cast<std::size_t>(to[static_cast<std::size_t>(j)])]) {
+        for (int j = i; !seen[static_cast<std::size_t>(j)];
+             j = where[static_cast<std::size_t>(to[static_cast<std::size_t>(j)])]) {
             seen[static_cast<std::size_t>(j)] = true;
             ++length;
         }
@@ -122,10 +123,8 @@ TEST(PatternTable, InversionParityOfADealDecidesWhichEntriesItCanReach)
     const std::set<int> evenReach{1, 2, 3, 4, 5, 6, 9, 14};
     const std::set<int> oddReach{7, 8, 10, 11, 12, 13};
     const CellList deals[] = {
-        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0},
-        {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0},
-        {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
-        {3, 9, 1, 15, 14, 11, 4, 6, 13, 10, 12, 2, 7, 8, 5, 0},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0}, {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0},
+        {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, {3, 9, 1, 15, 14, 11, 4, 6, 13, 10, 12, 2, 7, 8, 5, 0},
         {9, 3, 1, 15, 14, 11, 4, 6, 13, 10, 12, 2, 7, 8, 5, 0},
     };
     for (const CellList& deal : deals) {

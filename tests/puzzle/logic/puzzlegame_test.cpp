@@ -1,5 +1,6 @@
-#include "fakepuzzleview.h"
 #include "puzzle/puzzlegame.h"
+
+#include "fakepuzzleview.h"
 
 #include <gtest/gtest.h>
 

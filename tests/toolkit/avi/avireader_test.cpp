@@ -5,12 +5,11 @@
 #include "sampleclips.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 namespace tk::avi::testclips {
 
@@ -64,9 +63,9 @@ TEST(AviReader, takesFrameTimeFromMainHeaderElseStreamRateHeldToSaneRange)
         {50'000, 1, 10, 50'000},         // the main header wins over the stream's rate
         {0, 1, 15, 66'666},              // else scale / rate seconds
         {1, 1, 10, 10'000},              // held to at least 10 ms
-        {0, 1, 1000, 10'000},
+        {0, 1, 1000, 10'000},            // a rate too fast, held alike
         {0xFFFFFFFF, 1, 10, 10'000'000}, // and at most 10 s
-        {0, 100, 1, 10'000'000},
+        {0, 100, 1, 10'000'000},         // a rate too slow, held alike
     };
     for (const FrameTimeCase& c : cases) {
         ClipSpec recipe = paletteClip();
@@ -122,8 +121,8 @@ protected:
     fs::path file(const std::string& name, const Bytes& bytes) const
     {
         const fs::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
 

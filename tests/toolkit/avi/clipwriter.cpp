@@ -65,8 +65,8 @@ Bytes mainHeader(const ClipSpec& recipe)
 {
     Bytes header;
     appendU32(header, recipe.microsPerFrame);
-    appendU32(header, 0); // max bytes per second
-    appendU32(header, 0); // padding granularity
+    appendU32(header, 0);                                      // max bytes per second
+    appendU32(header, 0);                                      // padding granularity
     appendU32(header, recipe.index == Index::none ? 0 : 0x10); // AVIF_HASINDEX
     appendU32(header, static_cast<std::uint32_t>(recipe.frames.size()));
     appendU32(header, 0); // initial frames
@@ -206,7 +206,7 @@ WrittenClip writeClip(const ClipSpec& recipe)
 {
     WrittenClip clip;
     RiffBuilder riff;
-    clip.at.riffSize = riff.openList("RIFF", "AVI ") ;
+    clip.at.riffSize = riff.openList("RIFF", "AVI ");
     writeHeaderList(riff, recipe, clip.at);
     if (recipe.junk) {
         const std::size_t info = riff.openList("LIST", "INFO");

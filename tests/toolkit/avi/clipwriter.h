@@ -18,7 +18,7 @@ struct ClipSpec {
     std::int32_t width = 3;
     std::int32_t height = 2; // negative: rows stored top row first
     std::uint16_t bitCount = 8;
-    std::uint32_t compression = 0; // 0 uncompressed, 1 RLE8, or a codec's code
+    std::uint32_t compression = 0;      // 0 uncompressed, 1 RLE8, or a codec's code
     std::vector<std::uint32_t> palette; // 0xRRGGBB
     std::uint32_t colorsUsed = 0;
     std::uint32_t sizeImage = 0;
@@ -27,8 +27,8 @@ struct ClipSpec {
     std::uint32_t scale = 1;
     std::uint32_t rate = 10;
     Index index = Index::fromMovi;
-    bool junk = false;     // JUNK, vprp, ix## and INFO chunks wherever a writer may put them
-    bool recLists = false; // every frame inside its own LIST 'rec '
+    bool junk = false;                      // JUNK, vprp, ix## and INFO chunks wherever a writer may put them
+    bool recLists = false;                  // every frame inside its own LIST 'rec '
     std::vector<std::string> streamsBefore; // types of streams written before the video stream
 };
 

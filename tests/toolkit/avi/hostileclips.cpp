@@ -69,28 +69,32 @@ void addContainerCases(std::vector<HostileClip>& clips)
     const ClipSpec good = paletteClip();
     clips.push_back({"empty file", {}, "not a RIFF file"});
     clips.push_back(patched("not RIFF", good, "not a RIFF file", [](Bytes& b, const ClipLayout&) { b[0] = 'X'; }));
-    clips.push_back(patched("RIFF type WAVE", good, "not an AVI clip",
-                            [](Bytes& b, const ClipLayout&) { putCode(b, 8, "WAVE"); }));
-    clips.push_back(patched("RIFF size past the file", good, "cut off",
-                            [](Bytes& b, const ClipLayout& at) { putU32(b, at.riffSize, static_cast<std::uint32_t>(b.size() - 6)); }));
+    clips.push_back(
+        patched("RIFF type WAVE", good, "not an AVI clip", [](Bytes& b, const ClipLayout&) { putCode(b, 8, "WAVE"); }));
+    clips.push_back(patched("RIFF size past the file", good, "cut off", [](Bytes& b, const ClipLayout& at) {
+        putU32(b, at.riffSize, static_cast<std::uint32_t>(b.size() - 6));
+    }));
     clips.push_back(patched("RIFF size near 4 GiB", good, "cut off",
                             [](Bytes& b, const ClipLayout& at) { putU32(b, at.riffSize, 0xFFFFFFFF); }));
     clips.push_back(patched("hdrl size near 4 GiB", good, "past the end of 'AVI '",
                             [](Bytes& b, const ClipLayout& at) { putU32(b, at.hdrlSize, 0xFFFFFFF8); }));
     clips.push_back(patched("avih size past hdrl", good, "past the end of 'hdrl'",
                             [](Bytes& b, const ClipLayout& at) { putU32(b, at.avihSize, 0xFFFFFFF0); }));
-    clips.push_back(patched("strl size past hdrl", good, "past the end of 'hdrl'",
-                            [](Bytes& b, const ClipLayout& at) { putU32(b, at.strlSize, getU32(b, at.strlSize) + 2); }));
+    clips.push_back(patched("strl size past hdrl", good, "past the end of 'hdrl'", [](Bytes& b, const ClipLayout& at) {
+        putU32(b, at.strlSize, getU32(b, at.strlSize) + 2);
+    }));
     clips.push_back(patched("strh size past strl", good, "past the end of 'strl'",
                             [](Bytes& b, const ClipLayout& at) { putU32(b, at.strhSize, 0x7FFFFFFF); }));
     clips.push_back(patched("strf size near 4 GiB", good, "past the end of 'strl'",
                             [](Bytes& b, const ClipLayout& at) { putU32(b, at.strfSize, 0xFFFFFFFF); }));
     clips.push_back(patched("movi size near 4 GiB", good, "past the end of 'AVI '",
                             [](Bytes& b, const ClipLayout& at) { putU32(b, at.moviSize, 0xFFFFFFFF); }));
-    clips.push_back(patched("movi size past RIFF", good, "past the end of 'AVI '",
-                            [](Bytes& b, const ClipLayout& at) { putU32(b, at.moviSize, getU32(b, at.moviSize) + 200); }));
-    clips.push_back(patched("movi four bytes short of its last frame", good, "runs past the end",
-                            [](Bytes& b, const ClipLayout& at) { putU32(b, at.moviSize, getU32(b, at.moviSize) - 4); }));
+    clips.push_back(patched("movi size past RIFF", good, "past the end of 'AVI '", [](Bytes& b, const ClipLayout& at) {
+        putU32(b, at.moviSize, getU32(b, at.moviSize) + 200);
+    }));
+    clips.push_back(
+        patched("movi four bytes short of its last frame", good, "runs past the end",
+                [](Bytes& b, const ClipLayout& at) { putU32(b, at.moviSize, getU32(b, at.moviSize) - 4); }));
     clips.push_back(patched("frame size near 4 GiB", good, "past the end of 'movi'",
                             [](Bytes& b, const ClipLayout& at) { putU32(b, at.firstFrameSize, 0xFFFFFFFE); }));
     clips.push_back(patched("'rec ' list past movi", with(good, [](ClipSpec& s) { s.recLists = true; }),
@@ -118,12 +122,22 @@ void addStreamCases(std::vector<HostileClip>& clips)
                             [](Bytes& b, const ClipLayout& at) { putCode(b, at.strhType, "txts"); }));
     clips.push_back(patched("the only stream is audio", good, "audio stream",
                             [](Bytes& b, const ClipLayout& at) { putCode(b, at.strhType, "auds"); }));
-    clips.push_back(written("an audio stream beside the video", with(good, [](ClipSpec& s) { s.streamsBefore = {"auds"}; }),
-                            "audio stream"));
+    clips.push_back(written("an audio stream beside the video",
+                            with(good, [](ClipSpec& s) { s.streamsBefore = {"auds"}; }), "audio stream"));
     clips.push_back(written("no frame rate anywhere",
-                            with(good, [](ClipSpec& s) { s.microsPerFrame = 0; s.rate = 0; }), "no frame rate"));
+                            with(good,
+                                 [](ClipSpec& s) {
+                                     s.microsPerFrame = 0;
+                                     s.rate = 0;
+                                 }),
+                            "no frame rate"));
     clips.push_back(written("no frame rate, scale zero",
-                            with(good, [](ClipSpec& s) { s.microsPerFrame = 0; s.scale = 0; }), "no frame rate"));
+                            with(good,
+                                 [](ClipSpec& s) {
+                                     s.microsPerFrame = 0;
+                                     s.scale = 0;
+                                 }),
+                            "no frame rate"));
 
     const auto bitmapField = [&](std::string name, std::size_t field, std::uint32_t value, std::string expected,
                                  std::size_t secondField = 0, std::uint32_t secondValue = 0) {
@@ -150,17 +164,18 @@ void addStreamCases(std::vector<HostileClip>& clips)
     bitmapField("compressed as BI_BITFIELDS", biCompression, 3, "type 3");
     bitmapField("compressed as RLE4", biCompression, 2, "type 2");
     const auto bitCount = [&](std::uint16_t bits) {
-        clips.push_back(patched(std::to_string(bits) + " bits per pixel", good, std::to_string(bits) + " bits per pixel",
+        clips.push_back(patched(std::to_string(bits) + " bits per pixel", good,
+                                std::to_string(bits) + " bits per pixel",
                                 [bits](Bytes& b, const ClipLayout& at) { putU16(b, at.bitmap + biBitCount, bits); }));
     };
     for (std::uint16_t bits : {0, 1, 4, 15, 48})
         bitCount(bits);
-    clips.push_back(written("8 bits without a palette", with(good, [](ClipSpec& s) { s.palette.clear(); }),
-                            "has no palette"));
+    clips.push_back(
+        written("8 bits without a palette", with(good, [](ClipSpec& s) { s.palette.clear(); }), "has no palette"));
     clips.push_back(written("frame shorter than its rows", with(good, [](ClipSpec& s) { s.frames[1].resize(7); }),
                             "frame 1 holds 7 bytes"));
-    clips.push_back(written("first frame empty", with(good, [](ClipSpec& s) { s.frames[0].clear(); }),
-                            "first frame is empty"));
+    clips.push_back(
+        written("first frame empty", with(good, [](ClipSpec& s) { s.frames[0].clear(); }), "first frame is empty"));
 }
 
 void addIndexCases(std::vector<HostileClip>& clips)
@@ -173,7 +188,8 @@ void addIndexCases(std::vector<HostileClip>& clips)
             putU32(b, where, change(getU32(b, where)));
         }));
     };
-    entry("idx1 offset near 4 GiB", 0, 8, "does not point at the first frame", [](std::uint32_t) { return 0xFFFFFFF0; });
+    entry("idx1 offset near 4 GiB", 0, 8, "does not point at the first frame",
+          [](std::uint32_t) { return 0xFFFFFFF0; });
     entry("idx1 offset past the file", 0, 8, "does not point at the first frame", [](std::uint32_t) { return 100000; });
     entry("idx1 size wrong for a frame", 0, 12, "does not match frame 0", [](std::uint32_t size) { return size + 1; });
     entry("idx1 offset of the second frame wrong", 1, 8, "does not match frame 1",
@@ -201,12 +217,21 @@ void addRleCases(std::vector<HostileClip>& clips)
     rle("RLE absolute colour past the palette", Rle8{}.absolute({1, 200, 2}), "past its palette of 6");
     clips.push_back(written("RLE data ends inside a run", with(rleClip(), [](ClipSpec& s) { s.frames[0] = {3}; }),
                             "ends inside a code"));
-    clips.push_back(written("RLE delta cut off", with(rleClip(), [](ClipSpec& s) { s.frames[1] = {0, 2, 1}; }),
+    clips.push_back(written("RLE delta cut off",
+                            with(rleClip(),
+                                 [](ClipSpec& s) {
+                                     s.frames[1] = {0, 2, 1};
+                                 }),
                             "ends inside a code"));
-    clips.push_back(written("RLE absolute run cut off", with(rleClip(), [](ClipSpec& s) { s.frames[0] = {0, 5, 1, 2}; }),
+    clips.push_back(written("RLE absolute run cut off",
+                            with(rleClip(),
+                                 [](ClipSpec& s) {
+                                     s.frames[0] = {0, 5, 1, 2};
+                                 }),
                             "past the end of its data"));
-    clips.push_back(patched("RLE stored top-down", rleClip(), "bottom-up",
-                            [](Bytes& b, const ClipLayout& at) { putU32(b, at.bitmap + biHeight, static_cast<std::uint32_t>(-3)); }));
+    clips.push_back(patched("RLE stored top-down", rleClip(), "bottom-up", [](Bytes& b, const ClipLayout& at) {
+        putU32(b, at.bitmap + biHeight, static_cast<std::uint32_t>(-3));
+    }));
     clips.push_back(patched("RLE with 16 bits per pixel", rleClip(), "must have 8 bits",
                             [](Bytes& b, const ClipLayout& at) { putU16(b, at.bitmap + biBitCount, 16); }));
 }

@@ -34,7 +34,7 @@ std::vector<std::uint32_t> palette()
     return rgb;
 }
 
-template <typename SampleOf>
+template<typename SampleOf>
 std::vector<std::uint32_t> samples(const std::vector<std::uint8_t>& indexes, SampleOf sampleOf)
 {
     std::vector<std::uint32_t> result;
@@ -51,10 +51,14 @@ Picture expected(const std::vector<std::uint8_t>& indexes)
 std::uint32_t sampleFor(int bitCount, const Colour& colour, std::uint8_t index)
 {
     switch (bitCount) {
-    case 8: return index;
-    case 16: return colour.word555;
-    case 24: return colour.rgb;
-    default: return 0xA5000000u | colour.rgb; // the fourth byte is not alpha and must be ignored
+    case 8:
+        return index;
+    case 16:
+        return colour.word555;
+    case 24:
+        return colour.rgb;
+    default:
+        return 0xA5000000u | colour.rgb; // the fourth byte is not alpha and must be ignored
     }
 }
 
@@ -96,16 +100,17 @@ ClipSpec rleClip()
     recipe.palette = palette();
     // Bottom line first.
     recipe.frames.push_back(Rle8{}
-                              .run(5, red)
-                              .endOfLine()
-                              .absolute({green, blue, white})
-                              .run(2, grey)
-                              .endOfLine()
-                              .run(3, white)
-                              .run(2, green)
-                              .endOfBitmap()
-                              .bytes());
-    recipe.frames.push_back(Rle8{}.delta(1, 1).run(2, black).endOfLine().delta(4, 0).run(1, blue).endOfBitmap().bytes());
+                                .run(5, red)
+                                .endOfLine()
+                                .absolute({green, blue, white})
+                                .run(2, grey)
+                                .endOfLine()
+                                .run(3, white)
+                                .run(2, green)
+                                .endOfBitmap()
+                                .bytes());
+    recipe.frames.push_back(
+        Rle8{}.delta(1, 1).run(2, black).endOfLine().delta(4, 0).run(1, blue).endOfBitmap().bytes());
     recipe.frames.push_back({});
     return recipe;
 }
@@ -155,15 +160,18 @@ std::vector<SampleClip> sampleClips()
     fromRate.frameMicros = 66'666;
     clips.push_back(fromRate);
 
-    const std::uint32_t R = 0xFFFF0000, G = 0xFF00FF00, B = 0xFF0000FF, W = 0xFFFFFFFF, K = 0xFF000000,
-                        Y = 0xFF808080;
+    const std::uint32_t R = 0xFFFF0000, G = 0xFF00FF00, B = 0xFF0000FF, W = 0xFFFFFFFF, K = 0xFF000000, Y = 0xFF808080;
     const Picture key{W, W, W, G, G, //
                       G, B, W, Y, Y, //
                       R, R, R, R, R};
     const Picture delta{W, W, W, G, B, //
                         G, K, K, Y, Y, //
                         R, R, R, R, R};
-    clips.push_back({"RLE8: key frame, delta frame keeping skipped pixels, empty frame", rleClip(), 5, 3, 100'000,
+    clips.push_back({"RLE8: key frame, delta frame keeping skipped pixels, empty frame",
+                     rleClip(),
+                     5,
+                     3,
+                     100'000,
                      {key, delta, delta}});
     return clips;
 }
