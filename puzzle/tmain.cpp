@@ -3,6 +3,7 @@
 #include "puzzle/ganador.h"
 #include "puzzle/okbottomdlg.h"
 #include "puzzle/okrightdlg.h"
+#include "puzzle/randomsource.h"
 #include "toolkit/forms/guard.h"
 #include "toolkit/forms/timetext.h"
 #include "toolkit/media/sound.h"
@@ -32,10 +33,18 @@ char KeyCharacter(int key)
     return key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde ? static_cast<char>(key) : '\0';
 }
 
+// The deal's generator, one for the run: every Start reseeds it from the clock. Not a
+// member, since the PuzzleGame base that keeps it is built before any member.
+ClockSeededRandom& DealRandom()
+{
+    static ClockSeededRandom random;
+    return random;
+}
+
 } // namespace
 
 TMain::TMain()
-    : PuzzleGame(static_cast<PuzzleView&>(*this), Random)
+    : PuzzleGame(static_cast<PuzzleView&>(*this), DealRandom())
 {
     setupUi(this);
     setupForm();

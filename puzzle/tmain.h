@@ -5,7 +5,6 @@
 #include "puzzle/altkeycode.h"
 #include "puzzle/puzzlegame.h"
 #include "puzzle/puzzleview.h"
-#include "puzzle/randomsource.h"
 #include "toolkit/forms/form.h"
 #include "toolkit/forms/timer.h"
 #include "ui_tmain.h"
@@ -48,9 +47,6 @@ protected:
 private:
     void ShowSolver(bool visible);
 
-    // PuzzleGame, a base, keeps only a reference to it: built after the base, it is
-    // still built before the first deal.
-    ClockSeededRandom Random;
     tk::Timer Timer1{this, "Timer1"};
     std::array<tk::SpeedButton*, 16> Tiles{};
 };
