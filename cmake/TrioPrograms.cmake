@@ -32,6 +32,12 @@ function(trio_add_program program)
       TRIO_ASSETS ${arg_ASSETS}
       TRIO_DATA "${arg_DATA}")
   set_property(GLOBAL APPEND PROPERTY TRIO_PROGRAMS ${program})
+  # The sounds among the files beside it, which the program makes ready ahead: named here
+  # only, so that what it loads and what lies beside it never differ.
+  set(sounds ${arg_DATA})
+  list(FILTER sounds INCLUDE REGEX "\\.wav$")
+  list(JOIN sounds "," sound_list)
+  target_compile_definitions(${program} PRIVATE TRIO_PROGRAM_SOUNDS="${sound_list}")
 
   set(copies)
   foreach(file IN LISTS arg_DATA)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds a libFuzzer target with clang++ and runs it for the given number of seconds
 # (60 by default), then prints how many inputs it executed.
-#   run.sh [seconds] [avi|wav]   avi: the AVI reader (default); wav: the WAV check
+#   run.sh [seconds] [avi|wav]   avi: the AVI reader (default); wav: the sound decoder
 #   AVI_FUZZ_CORPUS=dir, WAV_FUZZ_CORPUS=dir
 #                           keep the grown corpus there between runs (for long runs)
 #   AVI_FUZZ_ARTIFACTS=dir, WAV_FUZZ_ARTIFACTS=dir
@@ -45,9 +45,10 @@ if [ "$target" = avi ]; then
   artifacts=${AVI_FUZZ_ARTIFACTS:-$PWD}
 else
   flags+=(-I"$root/tests/toolkit")
-  "$clang" "${flags[@]}" "${fuzz_flags[@]}" "$here/wavheader_fuzz.cpp" "$root/toolkit/rules/wavheader.cpp" -o "$work/fuzzer"
+  "$clang" "${flags[@]}" "${fuzz_flags[@]}" "$here/sounddecoder_fuzz.cpp" "$root/toolkit/media/sounddecoder.cpp" \
+    -lsndfile -o "$work/fuzzer"
   "$clang" "${flags[@]}" "$here/wavseedwriter.cpp" "$root/tests/toolkit/testwav.cpp" -o "$work/seedwriter"
-  # The check reads at most the first 64 KiB of a file; inputs a little longer reach that cut.
+  # Sound effects are small; inputs of some 64 KiB hold every header and many blocks.
   own_files=("$root"/assets/tilora/*.wav "$root"/assets/barnyx/*.wav)
   max_len=70000
   corpus=${WAV_FUZZ_CORPUS:-$work/corpus}

@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("app.classictrio.Barnyx"));
     tk::Application app;
     assembleBarnyx(app);
-    // The sounds the program plays, made ready after the first paint.
-    tk::preloadSounds({"horse.wav", "cow.wav", "applause.wav", "kongas.wav"});
+    // The sounds beside the program (the build's list of them), made ready after the first paint.
+    tk::preloadSounds(QStringLiteral(TRIO_PROGRAM_SOUNDS).split(u',', Qt::SkipEmptyParts));
     return app.run();
 }

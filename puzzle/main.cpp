@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("app.classictrio.Tilora"));
     tk::Application app;
     assembleTilora(app);
-    // The sounds the program plays, made ready after the first paint.
-    tk::preloadSounds({"left.wav", "ok.wav", "uhoh.wav", "applause.wav"});
+    // The sounds beside the program (the build's list of them), made ready after the first paint.
+    tk::preloadSounds(QStringLiteral(TRIO_PROGRAM_SOUNDS).split(u',', Qt::SkipEmptyParts));
     return app.run();
 }

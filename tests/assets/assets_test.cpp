@@ -1,10 +1,10 @@
 // Every finished asset opened with the reader its program uses: Qt's image readers for
 // pictures, icons and the shutter animation, Qt's SVG renderer (where installed) for the
-// desktop's scalable icons, a WAV reader (and the sound player's own gate) for the
+// desktop's scalable icons, a WAV reader (and the sound player's own decoder) for the
 // effects, and the animation control's AVI reader for the winner's clip.
 
 #include "toolkit/avi/avireader.h"
-#include "toolkit/rules/wavheader.h"
+#include "toolkit/media/sounddecoder.h"
 #include "wavfile.h"
 
 #include <QFile>
@@ -412,7 +412,9 @@ TEST_P(SoundTest, IsNormalisedFadedMono16BitPcm)
         EXPECT_LT(std::abs(int(wav.samples[wav.samples.size() - 1 - i])), 330) << "sample -" << i + 1;
     }
 
-    EXPECT_EQ(tk::checkWav(wav.bytes, wav.bytes.size()), tk::WavCheck::Playable);
+    const tk::Decoded decoded = tk::decodeSoundBytes(wav.bytes);
+    ASSERT_EQ(decoded.error, tk::DecodeError::None) << tk::describe(decoded.error);
+    EXPECT_EQ(decoded.sound->frames(), wav.samples.size()) << "the player decodes every sample";
 }
 
 INSTANTIATE_TEST_SUITE_P(

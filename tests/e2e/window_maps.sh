@@ -59,7 +59,7 @@ fi
 sleep 0.5 # the window is drawn
 # A program with sounds beside it loads the sound system right after its first paint, on
 # a thread of its own, so that its first sound is prompt; one without never loads it.
-sound_system='libQt6Multimedia[^/]*|libtoolkit_sound[^/]*|libcanberra[^/]*|'
+sound_system='libtoolkit_sound[^/]*|libpulse[^/]*|libsndfile[^/]*|'
 if compgen -G "$(dirname "$binary")/*.wav" >/dev/null; then sound_system=''; fi
 unneeded=$(e2e_loaded "${sound_system}imageformats/lib(qtiff|qwebp|qsvg|qicns|qtga|qwbmp|qmng|qico)\.so")
 if [ -n "$unneeded" ]; then

@@ -6,10 +6,9 @@
 #include "tests/stress/fifowatch.h"
 #include "tests/stress/hostilefiles.h"
 #include "tests/stress/workingfolder.h"
-#include "tests/support/soundeffects.h"
 #include "toolkit/controls/speedbutton.h"
 #include "toolkit/media/sound.h"
-#include "toolkit/media/soundplayer.h"
+#include "toolkit/media/sounddecoder.h"
 
 #include <QTest>
 
@@ -31,7 +30,7 @@ protected:
     }
 };
 
-TEST_P(HostileHorse, TheMarkGoesDownAndOnlyThePlayableSoundReachesTheEffect)
+TEST_P(HostileHorse, TheMarkGoesDownAndOnlyThePlayableSoundDecodes)
 {
     const Hostile kind = GetParam().kind;
     const bool playable = kind == Hostile::Intact;
@@ -42,8 +41,9 @@ TEST_P(HostileHorse, TheMarkGoesDownAndOnlyThePlayableSoundReachesTheEffect)
         return;
     {
         stress::FifoWatch pipe(path, kind == Hostile::Fifo);
-        // Checked first: a huge file the player accepted would be read whole by the effect.
-        ASSERT_EQ(tk::SoundPlayer::isPlayable(path), playable) << "the player would hand it to the sound effect";
+        // Checked first: a huge file must be refused from its size, never read whole.
+        ASSERT_EQ(tk::decodeSoundFile(path.toStdString()).error == tk::DecodeError::None, playable)
+            << "the player would play it";
     }
     // The real player in place of the fixture's recording sink.
     ASSERT_EQ(tk::setSoundSink(nullptr), &sounds) << "the real player";
@@ -56,7 +56,6 @@ TEST_P(HostileHorse, TheMarkGoesDownAndOnlyThePlayableSoundReachesTheEffect)
     EXPECT_EQ(Form1->Game().Cells[1][1], NoughtsGame::MarkX);
     EXPECT_EQ(topLeft->text(), QStringLiteral("X"));
     EXPECT_FALSE(Form1->Game().XToMove) << "O's turn: the game went on";
-    EXPECT_EQ(tk::test::soundEffectHolds(path), playable);
 }
 
 INSTANTIATE_TEST_SUITE_P(BesideTheProgram, HostileHorse, ::testing::ValuesIn(stress::hostileCases),

@@ -1,6 +1,6 @@
 // Runs GoogleTest inside a QApplication, so that tests can create real windows.
 
-#include "toolkit/media/soundeffectloader.h"
+#include "toolkit/media/soundmoduleloader.h"
 
 #include <QApplication>
 

@@ -1,12 +1,15 @@
 // Without its sound module (a broken install) a program keeps running: every sound is
-// the desktop's default sound, and the log says once why.
-#include "testwav.h"
+// the X bell, and the log says once why.
 #include "toolkit/media/sound.h"
-#include "toolkit/media/soundeffectloader.h"
+#include "toolkit/media/soundmoduleloader.h"
+#include "toolkit/media/soundplayer.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +23,7 @@ void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& me
         warnings.append(message);
 }
 
-TEST(MissingSoundModule, soundsTheDefaultSoundAndSaysSoOnce)
+TEST(MissingSoundModule, ringsTheXBellAndSaysSoOnce)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -31,21 +34,21 @@ TEST(MissingSoundModule, soundsTheDefaultSoundAndSaysSoOnce)
     module.write("not a shared library");
     module.close();
 
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    const auto wav = tk::test::makeWav();
-    QFile sound("ok.wav");
-    ASSERT_TRUE(sound.open(QIODevice::WriteOnly));
-    sound.write(reinterpret_cast<const char*>(wav.data()), static_cast<qint64>(wav.size()));
-    sound.close();
-
     ASSERT_EQ(tk::setSoundSink(nullptr), nullptr);
     const QtMessageHandler before = qInstallMessageHandler(recordWarnings);
-    EXPECT_EQ(tk::createSoundEffect(nullptr), nullptr);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         EXPECT_NO_THROW(tk::PlaySound("ok.wav"));
+        QElapsedTimer waited;
+        waited.start();
+        // Loading is tried once, on a thread of its own.
+        while (warnings.isEmpty() && waited.elapsed() < 5000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(2);
+        }
+    }
+    EXPECT_EQ(tk::SoundPlayer::instance().module(), nullptr);
+    tk::SoundPlayer::instance().finish();
     qInstallMessageHandler(before);
-    QDir::setCurrent(previous);
 
     ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
     EXPECT_TRUE(warnings.front().contains(tk::soundModulePath())) << warnings.front().toStdString();

@@ -1,23 +1,25 @@
 #include "toolkit/media/soundplayer.h"
 
-#include "toolkit/media/soundeffectloader.h"
-#include "toolkit/rules/wavheader.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QThread>
-#include <QUrl>
-#include <QVariant>
 
-#include <memory>
+#include <utility>
+#include <vector>
 
 namespace tk {
 namespace {
 
-// QSoundEffect::Status::Error: the effect could not decode its file.
-constexpr int effectStatusError = 3;
+// How long quitting gives the sound thread to end; it never takes longer than a loop
+// iteration unless something beyond our control holds it.
+constexpr int finishPatienceMs = 300;
+
+void ringXBell()
+{
+    // The X bell belongs to the user-interface thread.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QApplication::beep(); }, Qt::QueuedConnection);
+}
 
 } // namespace
 
@@ -27,128 +29,102 @@ SoundPlayer& SoundPlayer::instance()
     return player;
 }
 
+SoundPlayer::~SoundPlayer()
+{
+    finish();
+}
+
 QString SoundPlayer::resolve(const QString& fileName)
 {
     return QDir::current().absoluteFilePath(fileName);
 }
 
-bool SoundPlayer::isPlayable(const QString& path)
+const SoundModule* SoundPlayer::module()
 {
-    // Only a regular file: opening a named pipe would wait for a writer.
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(static_cast<qint64>(wavHeadBytes));
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(head.constData()),
-                                              static_cast<std::size_t>(head.size()));
-    return checkWav(bytes, static_cast<std::uint64_t>(file.size())) == WavCheck::Playable;
-}
-
-SoundPlayer::Checked SoundPlayer::check(const QString& path)
-{
-    // Stamped before the check: a file that changes during it looks changed at play time.
-    const std::optional<SoundFileStamp> stamp = stampSoundFile(QFile::encodeName(path).toStdString());
-    return {path, stamp && isPlayable(path) ? stamp : std::nullopt};
+    const std::lock_guard lock(mutex_);
+    return module_;
 }
 
 void SoundPlayer::preload(const QStringList& fileNames)
 {
-    if (preloading_ || fileNames.isEmpty())
-        return;
-    preloading_ = true;
-    QStringList paths;
+    const std::lock_guard lock(mutex_);
+    if (!loading_ && !finished_)
+        startLoading(fileNames);
+}
+
+void SoundPlayer::startLoading(const QStringList& fileNames)
+{
+    loading_ = true;
+    std::vector<std::string> paths;
     for (const QString& name : fileNames)
-        paths.append(resolve(name));
-    auto checked = std::make_shared<std::vector<Checked>>();
-    // Loading the module maps Qt Multimedia and its libraries, and preparing it connects
-    // to the sound server: together the better part of the first sound's delay.
-    QThread* loader = QThread::create([paths, checked] {
-        if (const SoundModule* module = soundModule())
-            module->prepare();
-        for (const QString& path : paths)
-            checked->push_back(check(path));
+        paths.push_back(QFile::encodeName(resolve(name)).toStdString());
+    const std::string applicationName = QCoreApplication::applicationName().toStdString();
+    // Loading the module maps libpulse and libsndfile: the better part of the first sound's
+    // delay, kept off the user-interface thread.
+    loader_ = std::thread([this, paths, applicationName] {
+        const SoundModule* module = soundModule();
+        std::vector<const char*> names;
+        for (const std::string& path : paths)
+            names.push_back(path.c_str());
+        if (module && !module->start(applicationName.c_str(), names.data(), names.size()))
+            module = nullptr;
+        std::optional<SoundRequest> waiting;
+        {
+            const std::lock_guard lock(mutex_);
+            module_ = module;
+            loaded_ = true;
+            waiting = std::exchange(waiting_, std::nullopt);
+        }
+        if (waiting)
+            hand(module, *waiting);
     });
-    QObject::connect(loader, &QThread::finished, QCoreApplication::instance(), [this, loader, checked] {
-        loader->deleteLater();
-        finishPreload(*checked);
-    });
-    loader->start();
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QObject::connect(application, &QCoreApplication::aboutToQuit, application, [this] { finish(); });
 }
 
-void SoundPlayer::finishPreload(const std::vector<Checked>& files)
+void SoundPlayer::hand(const SoundModule* module, const SoundRequest& request)
 {
-    for (const Checked& file : files)
-        if (file.stamp && !readyEffect(file.path))
-            load(file.path, *file.stamp);
-    preloading_ = false;
-    if (asked_)
-        play(*std::exchange(asked_, std::nullopt));
-}
-
-QObject* SoundPlayer::readyEffect(const QString& path) const
-{
-    const auto found = effects_.find(path);
-    return found == effects_.end() ? nullptr : found->second.effect.data();
-}
-
-QObject* SoundPlayer::load(const QString& path, const SoundFileStamp& stamp)
-{
-    Loaded& loaded = effects_[path];
-    delete loaded.effect.data();
-    loaded.effect = createSoundEffect(QCoreApplication::instance());
-    loaded.stamp = stamp;
-    if (!loaded.effect)
-        return nullptr;
-    // Qt keeps decoded files by their URL for the program's life: a file loaded anew
-    // gets a URL of its own, or Qt would hand back what it read the last time.
-    QUrl source = QUrl::fromLocalFile(path);
-    source.setQuery(QStringLiteral("load=%1").arg(++loads_));
-    // The effect decodes in the background and plays, if asked, once it has.
-    loaded.effect->setProperty("source", source);
-    return loaded.effect;
-}
-
-void SoundPlayer::cutOff()
-{
-    if (playing_)
-        QMetaObject::invokeMethod(playing_, "stop");
-    playing_ = nullptr;
-    if (const SoundModule* module = soundModule())
-        module->stopDefaultSound();
-}
-
-void SoundPlayer::soundDefault()
-{
-    const SoundModule* module = soundModule();
-    if (!module || !module->playDefaultSound())
-        QApplication::beep();
+    if (module)
+        module->play(request.path.c_str(),
+                     std::chrono::duration_cast<std::chrono::nanoseconds>(request.askedAt.time_since_epoch()).count());
+    else
+        ringXBell();
 }
 
 void SoundPlayer::play(const QString& fileName)
 {
-    if (preloading_) {
-        asked_ = fileName;
-        return;
+    SoundRequest request{QFile::encodeName(resolve(fileName)).toStdString(), SoundClock::now()};
+    const SoundModule* module = nullptr;
+    {
+        const std::lock_guard lock(mutex_);
+        if (finished_)
+            return;
+        if (!loaded_) {
+            waiting_ = std::move(request);
+            if (!loading_)
+                startLoading({});
+            return;
+        }
+        module = module_;
     }
-    cutOff();
-    const QString path = resolve(fileName);
-    const Checked file = check(path);
-    if (!file.stamp) {
-        soundDefault();
-        return;
+    hand(module, request);
+}
+
+void SoundPlayer::finish()
+{
+    std::thread loader;
+    {
+        const std::lock_guard lock(mutex_);
+        if (finished_)
+            return;
+        finished_ = true;
+        loader = std::move(loader_);
     }
-    const auto found = effects_.find(path);
-    QObject* effect = found != effects_.end() && found->second.effect && found->second.stamp == *file.stamp
-                          ? found->second.effect.data()
-                          : load(path, *file.stamp);
-    if (!effect || effect->property("status").toInt() == effectStatusError) {
-        soundDefault();
-        return;
-    }
-    QMetaObject::invokeMethod(effect, "play");
-    playing_ = effect;
+    // Loading is quick and bounded (a library to map, a thread to start).
+    if (loader.joinable())
+        loader.join();
+    if (const SoundModule* module = this->module())
+        module->finish(finishPatienceMs);
 }
 
 } // namespace tk

@@ -1,65 +1,56 @@
 #pragma once
-// The real sound player behind PlaySound. It keeps one ready sound effect per file: the
-// files a program names are loaded ahead, after its first paint, most of the work away
-// from the user-interface thread (preload), so that the first sound is as prompt as the
-// next and a change of sound needs no loading. Every file is checked again when it is
-// played: a file that is gone or unplayable sounds the desktop's default sound, and one
-// that changed since it was loaded is loaded anew, never played stale.
+// The real sound player behind PlaySound, on the user-interface thread's side: it names
+// the file and the moment it was asked for, and hands that to the sound module's thread
+// without waiting. The module is loaded on a thread of its own, after the program's first
+// paint (preload) or at the first sound; a sound asked for meanwhile is handed over once
+// it is there. Without the module every sound is the X bell.
 
 #include "toolkit/media/sound.h"
-#include "toolkit/rules/soundfilestamp.h"
+#include "toolkit/media/soundmoduleloader.h"
+#include "toolkit/rules/soundrequest.h"
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
-#include <map>
+#include <mutex>
 #include <optional>
-
-class QObject;
+#include <thread>
 
 namespace tk {
 
 class SoundPlayer : public SoundSink {
 public:
     static SoundPlayer& instance();
+    ~SoundPlayer() override;
 
     void play(const QString& fileName) override;
 
-    // Starts loading the sound module and an effect for each file, on a thread of its
-    // own; returns at once. A sound asked for meanwhile plays when that is done.
+    // Starts loading the module, which then decodes each file ahead; returns at once.
     void preload(const QStringList& fileNames);
-    bool preloading() const { return preloading_; }
 
-    // Whether the file, looked up as play() looks it up, would be handed to the effect.
-    static bool isPlayable(const QString& path);
+    // Where a bare file name is looked up: the working directory.
     static QString resolve(const QString& fileName);
 
-    // The effect that holds the file (an absolute path) ready; nullptr if none does.
-    QObject* readyEffect(const QString& path) const;
+    // Ends sound playing, at the end of the run: the sound thread is given a moment to
+    // end and is otherwise left to end with the process; quitting never waits for a
+    // sound server. Safe to call more than once.
+    void finish();
+
+    // The module in use, once loaded; nullptr before, or without one.
+    const SoundModule* module();
 
 private:
-    struct Loaded {
-        QPointer<QObject> effect;
-        SoundFileStamp stamp;
-    };
-    struct Checked {
-        QString path;
-        std::optional<SoundFileStamp> stamp; // nothing for a file that cannot be played
-    };
-    static Checked check(const QString& path);
+    SoundPlayer() = default;
+    void startLoading(const QStringList& fileNames);
+    static void hand(const SoundModule* module, const SoundRequest& request);
 
-    void finishPreload(const std::vector<Checked>& files);
-    QObject* load(const QString& path, const SoundFileStamp& stamp);
-    void cutOff();
-    void soundDefault();
-
-    // Owned by the application object, so they go before the audio system does.
-    std::map<QString, Loaded> effects_;
-    QPointer<QObject> playing_;
-    bool preloading_ = false;
-    std::optional<QString> asked_; // the latest sound asked for while preloading
-    unsigned loads_ = 0;
+    std::mutex mutex_;
+    std::thread loader_;
+    bool loading_ = false;
+    bool loaded_ = false;
+    bool finished_ = false;
+    const SoundModule* module_ = nullptr;
+    std::optional<SoundRequest> waiting_; // the latest sound asked for while loading
 };
 
 } // namespace tk

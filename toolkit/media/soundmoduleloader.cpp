@@ -1,10 +1,13 @@
-#include "toolkit/media/soundeffectloader.h"
+#include "toolkit/media/soundmoduleloader.h"
+
+#include "toolkit/media/runtimelibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
-#include <QObject>
+#include <QFile>
 #include <QtDebug>
+
+#include <dlfcn.h>
 
 #include <optional>
 
@@ -19,21 +22,18 @@ QString& moduleFolderOverride()
 
 std::optional<SoundModule> loadModule()
 {
-    // The library stays loaded for the program's life: the effects it makes do too.
     const QString path = soundModulePath();
-    auto* module = new QLibrary(path);
-    const auto bind = [module](auto& function, const char* name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(module->resolve(name));
-        return function != nullptr;
-    };
+    RuntimeLibrary module(QFile::encodeName(path).constData());
     SoundModule entries{};
-    if (bind(entries.createEffect, "trioCreateSoundEffect") && bind(entries.prepare, "trioPrepareSound")
-        && bind(entries.playDefaultSound, "trioPlayDefaultSound")
-        && bind(entries.stopDefaultSound, "trioStopDefaultSound"))
+    if (module.bind(entries.start, "trioSoundStart") && module.bind(entries.play, "trioSoundPlay")
+        && module.bind(entries.finish, "trioSoundFinish")) {
+        // Its thread runs for the rest of the program.
+        module.keepLoaded();
         return entries;
+    }
+    const char* why = ::dlerror();
     qWarning().noquote() << "The sound module" << path
-                         << "cannot be loaded, so every sound is the default sound:" << module->errorString();
-    delete module;
+                         << "cannot be loaded, so every sound is the default sound:" << (why ? why : "no entry points");
     return std::nullopt;
 }
 
@@ -58,12 +58,6 @@ const SoundModule* soundModule()
     // Resolved once; a module that failed to load is not tried again at every sound.
     static const std::optional<SoundModule> module = loadModule();
     return module ? &*module : nullptr;
-}
-
-QObject* createSoundEffect(QObject* parent)
-{
-    const SoundModule* module = soundModule();
-    return module ? module->createEffect(parent) : nullptr;
 }
 
 } // namespace tk

@@ -1,0 +1,185 @@
+#include "toolkit/media/sounddecoder.h"
+
+#include <fcntl.h>
+#include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace tk {
+namespace {
+
+// libsndfile reads through these, from memory as from a file.
+struct MemorySource {
+    std::span<const std::uint8_t> bytes;
+    sf_count_t position = 0;
+};
+
+sf_count_t memoryLength(void* user)
+{
+    return static_cast<sf_count_t>(static_cast<MemorySource*>(user)->bytes.size());
+}
+
+sf_count_t memorySeek(sf_count_t offset, int whence, void* user)
+{
+    auto* source = static_cast<MemorySource*>(user);
+    const auto size = static_cast<sf_count_t>(source->bytes.size());
+    sf_count_t base = 0;
+    if (whence == SEEK_CUR)
+        base = source->position;
+    else if (whence == SEEK_END)
+        base = size;
+    const sf_count_t target = base + offset;
+    if (target < 0 || target > size)
+        return -1;
+    source->position = target;
+    return target;
+}
+
+sf_count_t memoryRead(void* destination, sf_count_t count, void* user)
+{
+    auto* source = static_cast<MemorySource*>(user);
+    const auto size = static_cast<sf_count_t>(source->bytes.size());
+    const sf_count_t taken = std::clamp<sf_count_t>(size - source->position, 0, std::max<sf_count_t>(count, 0));
+    if (taken > 0)
+        std::memcpy(destination, source->bytes.data() + source->position, static_cast<std::size_t>(taken));
+    source->position += taken;
+    return taken;
+}
+
+sf_count_t memoryWrite(const void*, sf_count_t, void*)
+{
+    return 0;
+}
+
+sf_count_t memoryTell(void* user)
+{
+    return static_cast<MemorySource*>(user)->position;
+}
+
+// Whether libsndfile found a WAV data chunk that runs past the end of the file: it notes
+// that in its log ("data : <claimed> (should be <held>)") and reads what there is.
+bool dataCutShort(SNDFILE* file)
+{
+    std::string log(4096, '\0');
+    sf_command(file, SFC_GET_LOG_INFO, log.data(), static_cast<int>(log.size()));
+    for (std::size_t line = 0; line < log.size() && log[line] != '\0';) {
+        const std::size_t end = std::min(log.find('\n', line), log.size());
+        const std::string_view text(log.data() + line, end - line);
+        if (text.starts_with("data : ") && text.find("(should be") != std::string_view::npos)
+            return true;
+        line = end + 1;
+    }
+    return false;
+}
+
+// Reads an opened file to its end, within the limits.
+Decoded readAll(SNDFILE* file, const SF_INFO& info)
+{
+    if (!file)
+        return {nullptr, DecodeError::Unreadable};
+    Decoded result;
+    if (dataCutShort(file)) {
+        result.error = DecodeError::Truncated;
+    } else if (info.channels < 1 || info.channels > maxChannels || info.samplerate < minSampleRate
+               || info.samplerate > maxSampleRate) {
+        result.error = DecodeError::BadFormat;
+    } else {
+        auto sound = std::make_shared<DecodedSound>();
+        sound->sampleRate = info.samplerate;
+        sound->channels = info.channels;
+        const auto channels = static_cast<std::size_t>(info.channels);
+        const std::size_t maxFrames = maxDecodedSamples / channels;
+        // The header's frame count is a claim: it only bounds the first allocation.
+        sound->samples.reserve(std::min<std::size_t>(info.frames > 0 ? static_cast<std::size_t>(info.frames) : 0,
+                                                     std::min<std::size_t>(maxFrames, 1u << 20))
+                               * channels);
+        constexpr sf_count_t block = 4096;
+        std::vector<float> buffer(static_cast<std::size_t>(block) * channels);
+        for (;;) {
+            const sf_count_t got = sf_readf_float(file, buffer.data(), block);
+            if (got <= 0)
+                break;
+            if (sound->frames() + static_cast<std::size_t>(got) > maxFrames) {
+                result.error = DecodeError::TooLarge;
+                break;
+            }
+            sound->samples.insert(sound->samples.end(), buffer.begin(),
+                                  buffer.begin()
+                                      + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(got) * channels));
+        }
+        if (result.error == DecodeError::None && sound->samples.empty())
+            result.error = DecodeError::Empty;
+        if (result.error == DecodeError::None)
+            result.sound = std::move(sound);
+    }
+    sf_close(file);
+    return result;
+}
+
+} // namespace
+
+const char* describe(DecodeError error)
+{
+    switch (error) {
+    case DecodeError::None:
+        return "playable";
+    case DecodeError::Missing:
+        return "no such file";
+    case DecodeError::NotAFile:
+        return "not a regular file";
+    case DecodeError::TooLarge:
+        return "too large for a sound effect";
+    case DecodeError::Unreadable:
+        return "not a sound file that can be read";
+    case DecodeError::Truncated:
+        return "cut short";
+    case DecodeError::BadFormat:
+        return "a sample rate or channel count no sound server plays";
+    case DecodeError::Empty:
+        return "no samples";
+    }
+    return "unknown";
+}
+
+Decoded decodeSoundFile(const std::string& path)
+{
+    // Looked at before it is opened: opening a named pipe for reading waits for a writer.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return {nullptr, DecodeError::Missing};
+    if (!S_ISREG(info.st_mode))
+        return {nullptr, DecodeError::NotAFile};
+    // Non-blocking all the same, and checked again once open, should it have been swapped.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return {nullptr, DecodeError::Missing};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {nullptr, DecodeError::NotAFile};
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > maxSoundFileBytes) {
+        ::close(fd);
+        return {nullptr, DecodeError::TooLarge};
+    }
+    SF_INFO format{};
+    // The descriptor stays ours to close, whether libsndfile could open the file or not.
+    Decoded result = readAll(sf_open_fd(fd, SFM_READ, &format, SF_FALSE), format);
+    ::close(fd);
+    return result;
+}
+
+Decoded decodeSoundBytes(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.size() > maxSoundFileBytes)
+        return {nullptr, DecodeError::TooLarge};
+    SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
+    MemorySource source{bytes};
+    SF_INFO format{};
+    return readAll(sf_open_virtual(&io, SFM_READ, &format, &source), format);
+}
+
+} // namespace tk

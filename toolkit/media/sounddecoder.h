@@ -1,0 +1,59 @@
+#pragma once
+// Reads a sound file whole into samples held in memory, ready to hand to the sound server:
+// every WAV coding a desktop plays (PCM of 8 to 32 bits, float, mu-law, A-law, IMA and
+// Microsoft ADPCM, WAVE_FORMAT_EXTENSIBLE, any number of channels), and the other formats
+// libsndfile reads (AIFF, FLAC, Ogg). The file is outside input: whatever its header
+// claims, no more than a bounded amount is read or allocated, and a file that is not a
+// regular file is never opened for reading (a named pipe would wait for a writer). A WAV
+// file cut short (its data chunk claims more than the file holds) is refused, not played
+// in part: it is broken, and the program's default sound says so.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tk {
+
+// Interleaved 32-bit float samples, channel by channel within each frame.
+struct DecodedSound {
+    int sampleRate = 0;
+    int channels = 0;
+    std::vector<float> samples;
+
+    std::size_t frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+};
+
+enum class DecodeError {
+    None,
+    Missing,    // no such file
+    NotAFile,   // a folder, a pipe, a device
+    TooLarge,   // the file, or the sound it holds, is larger than any sound effect
+    Unreadable, // not a sound file libsndfile reads
+    Truncated,  // its header claims more samples than the file holds
+    BadFormat,  // a rate or a channel count that no sound server plays
+    Empty,      // no sample at all
+};
+
+const char* describe(DecodeError error);
+
+struct Decoded {
+    std::shared_ptr<const DecodedSound> sound; // null unless error is None
+    DecodeError error = DecodeError::None;
+};
+
+// A sound effect lasts seconds: a larger file is refused from its size alone.
+inline constexpr std::uint64_t maxSoundFileBytes = 64ull << 20;
+// What decoding may make of it (64 MiB of float samples: about three minutes of stereo at
+// 48 kHz). A compressed file can hold far more than its size; it is cut off here.
+inline constexpr std::size_t maxDecodedSamples = 16u << 20;
+// What a sound server takes (PulseAudio's and PipeWire's limits).
+inline constexpr int maxChannels = 32;
+inline constexpr int minSampleRate = 1000;
+inline constexpr int maxSampleRate = 384000;
+
+Decoded decodeSoundFile(const std::string& path);
+Decoded decodeSoundBytes(std::span<const std::uint8_t> bytes);
+
+} // namespace tk

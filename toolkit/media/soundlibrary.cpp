@@ -1,0 +1,81 @@
+#include "toolkit/media/soundlibrary.h"
+
+#include "toolkit/media/soundtheme.h"
+#include "toolkit/media/soundthemesettings.h"
+#include "toolkit/rules/soundtone.h"
+
+namespace tk {
+
+SoundLibrary::SoundLibrary(DefaultSoundMaker makeDefault)
+    : makeDefault_(std::move(makeDefault))
+{
+}
+
+void SoundLibrary::preload(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths)
+        current(path, stampSoundFile(path));
+    // The default sound too: reading the settings and decoding the theme's bell take longer
+    // than a sound may wait.
+    defaultSound();
+}
+
+const Decoded& SoundLibrary::current(const std::string& path, const std::optional<SoundFileStamp>& stamp)
+{
+    static const Decoded missing{nullptr, DecodeError::Missing};
+    if (!stamp) {
+        files_.erase(path);
+        return missing;
+    }
+    const auto found = files_.find(path);
+    if (found != files_.end() && found->second.stamp == *stamp)
+        return found->second.decoded;
+    // Stamped before decoding: a file that changes meanwhile looks changed next time.
+    Entry& entry = files_[path];
+    entry.stamp = *stamp;
+    entry.decoded = decodeSoundFile(path);
+    return entry.decoded;
+}
+
+SoundLibrary::Choice SoundLibrary::choose(const std::string& path)
+{
+    const Decoded& decoded = current(path, stampSoundFile(path));
+    if (decoded.sound)
+        return {decoded.sound, DecodeError::None};
+    return {defaultSound(), decoded.error};
+}
+
+std::shared_ptr<const DecodedSound> SoundLibrary::held(const std::string& path) const
+{
+    const auto found = files_.find(path);
+    return found == files_.end() ? nullptr : found->second.decoded.sound;
+}
+
+std::shared_ptr<const DecodedSound> SoundLibrary::defaultSound()
+{
+    if (!default_)
+        default_ = makeDefault_ ? makeDefault_() : nullptr;
+    return *default_;
+}
+
+std::shared_ptr<const DecodedSound> desktopDefaultSound()
+{
+    const std::optional<SoundThemeSettings> chosen = readSoundThemeSettings();
+    if (chosen && !chosen->eventSounds)
+        return nullptr;
+    const ThemeSound bell = findThemeSound(soundThemeFolders(), chosen ? chosen->themeName : std::string(), "bell");
+    if (bell.disabled)
+        return nullptr;
+    if (!bell.file.empty())
+        if (Decoded decoded = decodeSoundFile(bell.file.string()); decoded.sound)
+            return decoded.sound;
+    const ToneShape shape;
+    auto tone = std::make_shared<DecodedSound>();
+    tone->sampleRate = shape.sampleRate;
+    tone->channels = 1;
+    for (const std::int16_t sample : synthesiseTone(shape))
+        tone->samples.push_back(static_cast<float>(sample) / 32768.0f);
+    return tone;
+}
+
+} // namespace tk

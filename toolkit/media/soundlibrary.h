@@ -1,0 +1,55 @@
+#pragma once
+// The program's sounds, decoded and held ready in memory, and the choice of what a request
+// plays. Each file is looked at again when it is asked for: one that changed since it was
+// decoded is decoded anew, never played stale; one that is missing or cannot be decoded
+// sounds the desktop's default sound instead.
+
+#include "toolkit/media/sounddecoder.h"
+#include "toolkit/rules/soundfilestamp.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tk {
+
+class SoundLibrary {
+public:
+    // Makes the default sound, once: nothing means silence (the user turned event sounds
+    // off, or there is nothing to play).
+    using DefaultSoundMaker = std::function<std::shared_ptr<const DecodedSound>()>;
+    explicit SoundLibrary(DefaultSoundMaker makeDefault);
+
+    // Decodes the files, and makes the default sound, ahead of the first request.
+    void preload(const std::vector<std::string>& paths);
+
+    struct Choice {
+        std::shared_ptr<const DecodedSound> sound; // the file's, or the default sound, or none
+        DecodeError fileError = DecodeError::None; // why the file itself does not play
+    };
+    Choice choose(const std::string& path);
+
+    // What is held ready for the file; null when nothing is.
+    std::shared_ptr<const DecodedSound> held(const std::string& path) const;
+
+private:
+    struct Entry {
+        SoundFileStamp stamp;
+        Decoded decoded;
+    };
+    const Decoded& current(const std::string& path, const std::optional<SoundFileStamp>& stamp);
+    std::shared_ptr<const DecodedSound> defaultSound();
+
+    DefaultSoundMaker makeDefault_;
+    std::optional<std::shared_ptr<const DecodedSound>> default_;
+    std::map<std::string, Entry> files_;
+};
+
+// The desktop's default sound: the "bell" of the user's sound theme, or, where there is
+// none, a tone of our own; silence where the user turned event sounds off.
+std::shared_ptr<const DecodedSound> desktopDefaultSound();
+
+} // namespace tk
