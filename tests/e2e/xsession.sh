@@ -93,11 +93,27 @@ e2e_workarea_is() {
     [ "$(e2e_workarea)" = "$1" ]
 }
 
-# Starts a program from its own folder, where its sound files lie.
+# Starts a program from its own folder, where its sound files lie; what it prints on its
+# standard error goes to e2e_program_errors.
 e2e_start_program() {
     local binary=$1
-    (cd "$(dirname "$binary")" && exec "./$(basename "$binary")") >/dev/null 2>&1 &
+    (cd "$(dirname "$binary")" && exec "./$(basename "$binary")") >/dev/null 2>>"$e2e_program_errors" &
     e2e_pids+=($!)
+}
+e2e_program_errors="$e2e_work/program-errors.log"
+
+# Fails if the programs started printed anything on their standard error but lines that
+# match the extended regular expression ALLOWED (if given).
+#   e2e_expect_nothing_printed [ALLOWED]
+e2e_expect_nothing_printed() {
+    local unexpected
+    touch "$e2e_program_errors"
+    unexpected=$(grep -Ev "${1:-^\$}" "$e2e_program_errors" || true)
+    if [ -n "$unexpected" ]; then
+        echo "FAIL: the program printed:" >&2
+        echo "$unexpected" >&2
+        return 1
+    fi
 }
 
 # Prints the loaded libraries of the program started last whose paths match the extended

@@ -28,4 +28,12 @@ barnyx_wait_winner
 echo "X's top row brought the message box"
 sound_after applause barnyx_close_winner
 [ -n "$(e2e_find_windows "Barnyx...")" ] || { echo "FAIL: the main window went away"; exit 1; }
+# With a server nothing is printed; without one, only the program's own line saying why
+# sounds cannot be heard, once a sound was asked for.
+if [ "${4:-}" = no-server ]; then
+    e2e_expect_nothing_printed '^Barnyx: sounds cannot be heard: '
+    [ "$(grep -c . "$e2e_program_errors")" -eq 1 ] || { echo "FAIL: the reason was not said once" >&2; exit 1; }
+else
+    e2e_expect_nothing_printed
+fi
 echo "PASS"

@@ -30,4 +30,12 @@ tilora_reveal_solver
 sound_after applause tilora_click_resolver
 e2e_wait_window "Good" >/dev/null
 echo "the winner dialog opened"
+# With a server nothing is printed; without one, only the program's own line saying why
+# sounds cannot be heard, once a sound was asked for.
+if [ "${4:-}" = no-server ]; then
+    e2e_expect_nothing_printed '^Tilora: sounds cannot be heard: '
+    [ "$(grep -c . "$e2e_program_errors")" -eq 1 ] || { echo "FAIL: the reason was not said once" >&2; exit 1; }
+else
+    e2e_expect_nothing_printed
+fi
 echo "PASS"
