@@ -1,6 +1,7 @@
 #include "toolkit/controls/animate.h"
 
 #include "toolkit/avi/avireader.h"
+#include "toolkit/controls/accessible.h"
 #include "toolkit/rules/failure.h"
 
 #include <QDir>
@@ -43,6 +44,7 @@ std::vector<QImage> toImages(const avi::Clip& clip)
 Animate::Animate(QWidget* parent)
     : QWidget(parent)
 {
+    installAccessibility();
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Animate::step);
 }

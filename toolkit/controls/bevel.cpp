@@ -1,5 +1,6 @@
 #include "toolkit/controls/bevel.h"
 
+#include "toolkit/controls/accessible.h"
 #include "toolkit/controls/bevelpainter.h"
 
 #include <QPainter>
@@ -9,6 +10,7 @@ namespace tk {
 Bevel::Bevel(QWidget* parent)
     : QWidget(parent)
 {
+    installAccessibility();
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/controls/gifanimator.h"
 
+#include "toolkit/controls/accessible.h"
 #include "toolkit/rules/failure.h"
 #include "toolkit/rules/framedelay.h"
 #include "toolkit/rules/gifdelays.h"
@@ -14,6 +15,7 @@ namespace tk {
 GifAnimator::GifAnimator(QWidget* parent)
     : QWidget(parent)
 {
+    installAccessibility();
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &GifAnimator::step);

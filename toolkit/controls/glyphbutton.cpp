@@ -1,5 +1,8 @@
 #include "toolkit/controls/glyphbutton.h"
 
+#include "toolkit/controls/accessible.h"
+
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
@@ -56,6 +59,7 @@ QPixmap greyed(const QPixmap& source)
 GlyphButton::GlyphButton(QWidget* parent)
     : QAbstractButton(parent)
 {
+    installAccessibility();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
 }
@@ -112,6 +116,15 @@ void GlyphButton::setGlyphPositionName(const QString& name)
         setGlyphPosition(GlyphPosition::Below);
     else
         setGlyphPosition(GlyphPosition::Left);
+}
+
+void GlyphButton::setEmptyName(const QString& name)
+{
+    emptyName_ = name;
+    if (text().isEmpty()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 QString GlyphButton::glyphPositionName() const

@@ -2,7 +2,8 @@
 // What the oval button and the speed button share: a caption with a small picture
 // (the glyph) left of, above or below it, a greyed twin of the glyph for the disabled
 // state, and no keyboard focus. A form names its glyphs by file (glyphFile,
-// disabledGlyphFile); they are read when first needed, which is when first drawn.
+// disabledGlyphFile); they are read when first needed, which is when first drawn. A screen
+// reader sees a push button named by its caption, with a Press action (accessible.h).
 
 #include "toolkit/media/imagefile.h"
 
@@ -21,6 +22,7 @@ class GlyphButton : public QAbstractButton {
     Q_PROPERTY(QString disabledGlyphFile READ disabledGlyphFile WRITE setDisabledGlyphFile)
     Q_PROPERTY(QString glyphPosition READ glyphPositionName WRITE setGlyphPositionName)
     Q_PROPERTY(QString glyphPositionName READ glyphPositionName WRITE setGlyphPositionName)
+    Q_PROPERTY(QString emptyName READ emptyName WRITE setEmptyName)
 public:
     explicit GlyphButton(QWidget* parent = nullptr);
 
@@ -43,6 +45,11 @@ public:
     void setGlyphPositionName(const QString& name);
     QString glyphPositionName() const;
 
+    // What a screen reader reads as the button's name while it shows no caption, such as
+    // a board's empty square; none unless set.
+    QString emptyName() const { return emptyName_; }
+    void setEmptyName(const QString& name);
+
     QSize sizeHint() const override;
 
 protected:
@@ -57,6 +64,7 @@ private:
     IconOrFile glyph_;
     IconOrFile disabledGlyph_;
     GlyphPosition glyphPosition_ = GlyphPosition::Left;
+    QString emptyName_;
 };
 
 } // namespace tk

@@ -1,5 +1,7 @@
 #include "toolkit/controls/label.h"
 
+#include "toolkit/controls/accessible.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QPainter>
@@ -17,15 +19,19 @@ void tightenSpacing(Label* label, int percent)
 Label::Label(QWidget* parent)
     : QWidget(parent)
 {
+    installAccessibility();
     setAttribute(Qt::WA_TranslucentBackground, false);
     setAutoFillBackground(false);
 }
 
 void Label::setCaption(const QString& caption)
 {
+    const QString old = caption_;
     caption_ = caption;
     fitToText();
     update();
+    if (caption != old)
+        announceTextChange(this, old, caption);
 }
 
 void Label::setLineHeight(int pixels)

@@ -3,7 +3,8 @@
 // line pitch, a transparent background, no word wrap. When the form gives it no width
 // it sizes itself to its text. A label made by a form's setup (its window's property
 // "settingUp" is true) measures its text when it is first shown: measuring loads the
-// font, and the setup passes through fonts that are never shown.
+// font, and the setup passes through fonts that are never shown. A screen reader reads
+// its text as shown and hears every change of it (accessible.h).
 
 #include "toolkit/controls/linebreaks.h"
 
@@ -36,6 +37,8 @@ public:
     void setAutoSize(bool on);
 
     QStringList lines() const;
+    // From the top of one line to the top of the next, in pixels.
+    int pitch() const;
     QSize sizeHint() const override;
 
 protected:
@@ -44,7 +47,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int pitch() const;
     void fitToText();
 
     QString caption_;

@@ -1,5 +1,6 @@
 #include "toolkit/controls/panel.h"
 
+#include "toolkit/controls/accessible.h"
 #include "toolkit/controls/bevelpainter.h"
 
 #include <QPainter>
@@ -22,6 +23,7 @@ Relief reliefOf(const QString& bevel)
 Panel::Panel(QWidget* parent)
     : QWidget(parent)
 {
+    installAccessibility();
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     bevelsChanged();

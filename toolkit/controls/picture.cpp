@@ -1,5 +1,7 @@
 #include "toolkit/controls/picture.h"
 
+#include "toolkit/controls/accessible.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,6 +10,7 @@ namespace tk {
 Picture::Picture(QWidget* parent)
     : QWidget(parent)
 {
+    installAccessibility();
 }
 
 void Picture::setPicture(const QPixmap& picture)
