@@ -1,6 +1,7 @@
 #include "noughts/tform1.h"
 
 #include "noughts/okbottomdlg.h"
+#include "toolkit/controls/accessible.h"
 #include "toolkit/forms/controlstyle.h"
 #include "toolkit/forms/guard.h"
 #include "toolkit/forms/messagebox.h"
@@ -16,6 +17,7 @@ TForm1::TForm1()
     setupForm();
     Squares = {SpeedButton3, SpeedButton4, SpeedButton5,  SpeedButton6, SpeedButton7,
                SpeedButton8, SpeedButton9, SpeedButton10, SpeedButton11};
+    tk::describeBoard(Squares, 3, QStringLiteral("empty"));
 
     tk::on(SpeedButton1, &tk::SpeedButton::clicked, this, &TForm1::SpeedButton1Click);
     tk::on(SpeedButton2, &tk::SpeedButton::clicked, this, &TForm1::SpeedButton2Click);

@@ -4,6 +4,7 @@
 #include "puzzle/okbottomdlg.h"
 #include "puzzle/okrightdlg.h"
 #include "puzzle/randomsource.h"
+#include "toolkit/controls/accessible.h"
 #include "toolkit/forms/guard.h"
 #include "toolkit/forms/timetext.h"
 #include "toolkit/media/sound.h"
@@ -54,6 +55,7 @@ TMain::TMain()
              SpeedButton13, SpeedButton14, SpeedButton15, SpeedButton16};
     for (std::size_t i = 0; i < Tiles.size(); ++i)
         tk::on(Tiles[i], &tk::SpeedButton::clicked, this, TileHandlers[i]);
+    tk::describeBoard(Tiles, 4, QStringLiteral("blank"));
 
     tk::on(OvalButton1, &tk::OvalButton::clicked, this, &TMain::SpeedButton17Click);
     tk::on(OvalButton2, &tk::OvalButton::clicked, this, &TMain::SpeedButton18Click);

@@ -5,15 +5,19 @@
 // them, and only the platform integration can make it active without a screen reader.
 #pragma once
 
+#include "tests/support/findcontrol.h"
+
 #include <QAccessible>
 #include <QObject>
 #include <QString>
+#include <QWidget>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace tk::test {
@@ -65,6 +69,29 @@ inline bool pressAccessibly(QObject* control)
         return false;
     actions->doAction(QAccessibleActionInterface::pressAction());
     return true;
+}
+
+// What a screen reader should read of one control of a form (the form itself when the
+// name is the form's own): its role, name and description.
+struct Reading {
+    const char* control;
+    QAccessible::Role role;
+    const char* name;
+    const char* description;
+};
+
+inline void expectReadings(QWidget* form, std::initializer_list<Reading> readings)
+{
+    for (const Reading& reading : readings) {
+        SCOPED_TRACE(reading.control);
+        QObject* found =
+            form->objectName() == QLatin1String(reading.control) ? form : control<QObject>(form, reading.control);
+        if (!found)
+            continue;
+        EXPECT_EQ(accessibleRole(found), reading.role);
+        EXPECT_EQ(accessibleName(found), QString::fromUtf8(reading.name));
+        EXPECT_EQ(accessibleDescription(found), QString::fromUtf8(reading.description));
+    }
 }
 
 // Records the accessibility events sent while it lives, in place of the platform's bridge.
