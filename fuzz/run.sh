@@ -46,12 +46,24 @@ if [ "$target" = avi ]; then
 else
   flags+=(-I"$root/tests/toolkit")
   "$clang" "${flags[@]}" "${fuzz_flags[@]}" "$here/sounddecoder_fuzz.cpp" "$root/toolkit/media/sounddecoder.cpp" \
+    "$root/toolkit/rules/riffchunks.cpp" \
     -lsndfile -o "$work/fuzzer"
   "$clang" "${flags[@]}" "$here/wavseedwriter.cpp" "$root/tests/toolkit/testwav.cpp" -o "$work/seedwriter"
   # Sound effects are small; inputs of some 64 KiB hold every header and many blocks.
   own_files=("$root"/assets/tilora/*.wav "$root"/assets/barnyx/*.wav)
+  # Short tones in the other codings and formats the decoder takes, where sox is at hand.
+  if command -v sox >/dev/null; then
+    for coding in "-e signed -b 24" "-e floating-point -b 32" "-e mu-law" "-e a-law" "-e ima-adpcm" "-e ms-adpcm"; do
+      # shellcheck disable=SC2086 # the coding is several words
+      sox -n -r 8000 -c 1 $coding "$work/seeds/tone-${coding// /_}.wav" synth 0.05 sine 440 2>/dev/null || true
+    done
+    for suffix in aiff flac ogg; do
+      sox -n -r 8000 -c 1 "$work/seeds/tone.$suffix" synth 0.05 sine 440 2>/dev/null || true
+    done
+  fi
   max_len=70000
   corpus=${WAV_FUZZ_CORPUS:-$work/corpus}
+  export LSAN_OPTIONS="suppressions=$here/sounddecoder.lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
   artifacts=${WAV_FUZZ_ARTIFACTS:-$PWD}
 fi
 "$work/seedwriter" "$work/seeds"

@@ -1,13 +1,15 @@
 #include "toolkit/media/sounddecoder.h"
 
+#include "toolkit/rules/riffchunks.h"
+
 #include <fcntl.h>
 #include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <string_view>
 
 namespace tk {
 namespace {
@@ -60,32 +62,14 @@ sf_count_t memoryTell(void* user)
     return static_cast<MemorySource*>(user)->position;
 }
 
-// Whether libsndfile found a WAV data chunk that runs past the end of the file: it notes
-// that in its log ("data : <claimed> (should be <held>)") and reads what there is.
-bool dataCutShort(SNDFILE* file)
-{
-    std::string log(4096, '\0');
-    sf_command(file, SFC_GET_LOG_INFO, log.data(), static_cast<int>(log.size()));
-    for (std::size_t line = 0; line < log.size() && log[line] != '\0';) {
-        const std::size_t end = std::min(log.find('\n', line), log.size());
-        const std::string_view text(log.data() + line, end - line);
-        if (text.starts_with("data : ") && text.find("(should be") != std::string_view::npos)
-            return true;
-        line = end + 1;
-    }
-    return false;
-}
-
 // Reads an opened file to its end, within the limits.
 Decoded readAll(SNDFILE* file, const SF_INFO& info)
 {
     if (!file)
         return {nullptr, DecodeError::Unreadable};
     Decoded result;
-    if (dataCutShort(file)) {
-        result.error = DecodeError::Truncated;
-    } else if (info.channels < 1 || info.channels > maxChannels || info.samplerate < minSampleRate
-               || info.samplerate > maxSampleRate) {
+    if (info.channels < 1 || info.channels > maxChannels || info.samplerate < minSampleRate
+        || info.samplerate > maxSampleRate) {
         result.error = DecodeError::BadFormat;
     } else {
         auto sound = std::make_shared<DecodedSound>();
@@ -165,17 +149,35 @@ Decoded decodeSoundFile(const std::string& path)
         ::close(fd);
         return {nullptr, DecodeError::TooLarge};
     }
-    SF_INFO format{};
-    // The descriptor stays ours to close, whether libsndfile could open the file or not.
-    Decoded result = readAll(sf_open_fd(fd, SFM_READ, &format, SF_FALSE), format);
+    // Read whole, within the size checked: the layout is checked before libsndfile sees it.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
     ::close(fd);
-    return result;
+    bytes.resize(got);
+    return decodeSoundBytes(bytes);
 }
 
 Decoded decodeSoundBytes(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() > maxSoundFileBytes)
         return {nullptr, DecodeError::TooLarge};
+    switch (checkRiffLayout(bytes)) {
+    case RiffLayout::Truncated:
+        return {nullptr, DecodeError::Truncated};
+    case RiffLayout::Broken:
+        return {nullptr, DecodeError::Unreadable};
+    case RiffLayout::NotRiff:
+    case RiffLayout::Sound:
+        break;
+    }
     SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
     MemorySource source{bytes};
     SF_INFO format{};

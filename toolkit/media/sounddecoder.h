@@ -5,8 +5,9 @@
 // libsndfile reads (AIFF, FLAC, Ogg). The file is outside input: whatever its header
 // claims, no more than a bounded amount is read or allocated, and a file that is not a
 // regular file is never opened for reading (a named pipe would wait for a writer). A WAV
-// file cut short (its data chunk claims more than the file holds) is refused, not played
-// in part: it is broken, and the program's default sound says so.
+// file whose chunks claim more than the file holds is refused before libsndfile sees it
+// (libsndfile 1.2 can loop on such a chunk), and one cut short is not played in part: it
+// is broken, and the program's default sound says so.
 
 #include <cstdint>
 #include <memory>

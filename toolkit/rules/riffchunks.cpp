@@ -1,0 +1,54 @@
+#include "toolkit/rules/riffchunks.h"
+
+#include <cstring>
+
+namespace tk {
+namespace {
+
+std::uint32_t le32(std::span<const std::uint8_t> bytes, std::size_t at)
+{
+    return std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8 | std::uint32_t(bytes[at + 2]) << 16
+           | std::uint32_t(bytes[at + 3]) << 24;
+}
+
+bool tagIs(std::span<const std::uint8_t> bytes, std::size_t at, const char* tag)
+{
+    return std::memcmp(bytes.data() + at, tag, 4) == 0;
+}
+
+constexpr std::size_t chunkHeader = 8;
+
+// Walks the chunks in [begin, end): each must end by `end`, a pad byte after an odd size
+// aside (a writer may leave out the last one).
+RiffLayout walk(std::span<const std::uint8_t> bytes, std::size_t begin, std::size_t end, bool topLevel)
+{
+    std::size_t at = begin;
+    while (end - at >= chunkHeader) {
+        const std::uint64_t size = le32(bytes, at + 4);
+        const std::uint64_t body = at + chunkHeader;
+        if (body + size > end)
+            return topLevel && tagIs(bytes, at, "data") ? RiffLayout::Truncated : RiffLayout::Broken;
+        if (topLevel && tagIs(bytes, at, "LIST") && size >= 4) {
+            const RiffLayout inner =
+                walk(bytes, static_cast<std::size_t>(body + 4), static_cast<std::size_t>(body + size), false);
+            if (inner != RiffLayout::Sound)
+                return RiffLayout::Broken;
+        }
+        const std::uint64_t next = body + size + (size & 1);
+        if (next >= end)
+            break;
+        at = static_cast<std::size_t>(next);
+    }
+    return RiffLayout::Sound;
+}
+
+} // namespace
+
+RiffLayout checkRiffLayout(std::span<const std::uint8_t> file)
+{
+    if (file.size() < 12 || !tagIs(file, 0, "RIFF") || !tagIs(file, 8, "WAVE"))
+        return RiffLayout::NotRiff;
+    return walk(file, 12, file.size(), true);
+}
+
+} // namespace tk
