@@ -18,7 +18,7 @@ using namespace tk::test;
 
 namespace {
 
-using ScreenReader = PixoraWindows;
+using PixoraScreenReader = PixoraWindows;
 
 const char* const spanishText = "Este es uno de los primeros Softwares que \"No\" \n"
                                 "necesita       de   un   aditamento   para   tomar \n"
@@ -27,7 +27,7 @@ const char* const englishText = "This is one of the first Softwares that it does
                                 "\"Not need\" of any attachment for power \n"
                                 "you take Photos in the PC";
 
-TEST_F(ScreenReader, ReadsEveryWindowsTextsPicturesAndButtons)
+TEST_F(PixoraScreenReader, ReadsEveryWindowsTextsPicturesAndButtons)
 {
     expectReadings(
         Form1, {
@@ -61,7 +61,7 @@ TEST_F(ScreenReader, ReadsEveryWindowsTextsPicturesAndButtons)
                     .startsWith(QStringLiteral("                   PIXORA\n")));
 }
 
-TEST_F(ScreenReader, HearsTheLanguageSwitch)
+TEST_F(PixoraScreenReader, HearsTheLanguageSwitch)
 {
     auto* spanish = control<QWidget>(Form1, "RxLabel1");
     auto* english = control<QWidget>(Form1, "RxLabel2");
@@ -83,7 +83,7 @@ TEST_F(ScreenReader, HearsTheLanguageSwitch)
     EXPECT_EQ(log.lastInserted(instruction), QStringLiteral("Mire directamente a la camara\ny presione este boton."));
 }
 
-TEST_F(ScreenReader, PressingFotoOpensTheShutterDialog)
+TEST_F(PixoraScreenReader, PressingFotoOpensTheShutterDialog)
 {
     Form1->show();
     int shown = 0;

@@ -16,7 +16,7 @@ using namespace tk::test;
 
 namespace {
 
-class ScreenReader : public BarnyxWindows {
+class BarnyxScreenReader : public BarnyxWindows {
 protected:
     void SetUp() override
     {
@@ -49,7 +49,7 @@ QStringList staticTexts(QAccessibleInterface* inside)
     return texts;
 }
 
-TEST_F(ScreenReader, ReadsTheBoardTheScoresAndTheButtons)
+TEST_F(BarnyxScreenReader, ReadsTheBoardTheScoresAndTheButtons)
 {
     clickSquares({{1, 1}, {2, 3}});
     expectReadings(Form1, {
@@ -73,7 +73,7 @@ TEST_F(ScreenReader, ReadsTheBoardTheScoresAndTheButtons)
 
 // X wins the top row with every square pressed through the bus; the winner's box is read
 // and answered through its OK; the score and the emptied board are heard.
-TEST_F(ScreenReader, WinsWithThePressActionReadsTheBoxAndHearsTheScore)
+TEST_F(BarnyxScreenReader, WinsWithThePressActionReadsTheBoxAndHearsTheScore)
 {
     QStringList boxTexts;
     QString boxTitle;
@@ -103,7 +103,7 @@ TEST_F(ScreenReader, WinsWithThePressActionReadsTheBoxAndHearsTheScore)
             EXPECT_EQ(accessibleName(square({r, c})), QStringLiteral("empty")) << r << "," << c;
 }
 
-TEST_F(ScreenReader, ReadsTheCreditsDialog)
+TEST_F(BarnyxScreenReader, ReadsTheCreditsDialog)
 {
     int readings = 0;
     tk::test::whenModal([&](QWidget*) {

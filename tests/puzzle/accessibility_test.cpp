@@ -14,7 +14,7 @@ using namespace tk::test;
 
 namespace {
 
-using ScreenReader = TiloraWindows;
+using TiloraScreenReader = TiloraWindows;
 
 QAbstractButton* tile(int cell)
 {
@@ -26,7 +26,7 @@ bool waitFor(const std::function<bool()>& done)
     return QTest::qWaitFor(done, 2000);
 }
 
-TEST_F(ScreenReader, ReadsEveryTileByItsNumberOrBlankAndItsPlace)
+TEST_F(TiloraScreenReader, ReadsEveryTileByItsNumberOrBlankAndItsPlace)
 {
     EXPECT_EQ(accessibleName(tile(1)), QStringLiteral("blank")) << "before the first deal every tile is blank";
     answerWinner();
@@ -43,7 +43,7 @@ TEST_F(ScreenReader, ReadsEveryTileByItsNumberOrBlankAndItsPlace)
     }
 }
 
-TEST_F(ScreenReader, ReadsTheLabelsAsShownAndTheButtonsByTheirCaptions)
+TEST_F(TiloraScreenReader, ReadsTheLabelsAsShownAndTheButtonsByTheirCaptions)
 {
     clickTile(2); // the all-blank board counts a move
     Main->SecondsCount = 41;
@@ -75,7 +75,7 @@ TEST_F(ScreenReader, ReadsTheLabelsAsShownAndTheButtonsByTheirCaptions)
               QStringLiteral("1    2    3     4\n12  13  14   5\n11        15   6\n10    9   8    7\nCaracol"));
 }
 
-TEST_F(ScreenReader, HearsTheClockAndTheSecondsAtEveryTick)
+TEST_F(TiloraScreenReader, HearsTheClockAndTheSecondsAtEveryTick)
 {
     tk::test::AccessibleEventLog log;
     Main->SecondsCount = 7;
@@ -90,7 +90,7 @@ TEST_F(ScreenReader, HearsTheClockAndTheSecondsAtEveryTick)
 
 // A game played as a screen reader plays it: tiles pressed through their action, the
 // slide and the move count heard, the winner dialog read and closed through its OK.
-TEST_F(ScreenReader, PlaysWithThePressActionAndHearsEveryChange)
+TEST_F(TiloraScreenReader, PlaysWithThePressActionAndHearsEveryChange)
 {
     answerWinner();
     loadPattern(2);
@@ -132,7 +132,7 @@ TEST_F(ScreenReader, PlaysWithThePressActionAndHearsEveryChange)
     EXPECT_EQ(Main->MoveCount, 2);
 }
 
-TEST_F(ScreenReader, ReadsTheQuestionAndAnswersItThroughItsButtons)
+TEST_F(TiloraScreenReader, ReadsTheQuestionAndAnswersItThroughItsButtons)
 {
     int readings = 0;
     tk::test::whenModal([&](QWidget* active) {
@@ -152,7 +152,7 @@ TEST_F(ScreenReader, ReadsTheQuestionAndAnswersItThroughItsButtons)
     EXPECT_NE(accessibleName(tile(1)), QStringLiteral("blank"));
 }
 
-TEST_F(ScreenReader, ReadsTheCreditsColumnAsText)
+TEST_F(TiloraScreenReader, ReadsTheCreditsColumnAsText)
 {
     int readings = 0;
     tk::test::whenModal([&](QWidget*) {
