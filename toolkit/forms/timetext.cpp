@@ -1,15 +1,17 @@
 #include "toolkit/forms/timetext.h"
 
-#include <QRegularExpression>
+#include "toolkit/rules/timeseparator.h"
 
 namespace tk {
 
 QString longTimeText(const QTime& time, const QLocale& locale)
 {
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    // Some locales put the zone in brackets ("H:mm:ss (t)"): they go with it.
-    format.remove(QRegularExpression(QStringLiteral("\\s*(\\(t+\\)|\\bt+\\b)\\s*")));
-    return locale.toString(time, format.trimmed());
+    // The short format names the separator where the long one may spell out words
+    // ("HH 'h' mm 'min' ss 's'").
+    const std::string separator = timeSeparator(locale.timeFormat(QLocale::ShortFormat).toStdString());
+    // Quoted, so that no separator is read as a pattern letter.
+    const QString quoted = QLatin1Char('\'') + QString::fromStdString(separator) + QLatin1Char('\'');
+    return locale.toString(time, QStringLiteral("HH") + quoted + QStringLiteral("mm") + quoted + QStringLiteral("ss"));
 }
 
 } // namespace tk
