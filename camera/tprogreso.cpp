@@ -16,6 +16,8 @@ TProgreso::TProgreso()
 void TProgreso::FormCreate()
 {
     Timer1.setInterval(200);
+    // Each showing starts the bar again from 0: a step while hidden would show nothing.
+    Timer1.runWhileShown(this);
 }
 
 void TProgreso::FormActivate()

@@ -25,6 +25,8 @@ TOKRightDlg::TOKRightDlg()
     tk::tightenSpacing(RxLabel1, 2);
 
     Timer1.setInterval(StepIntervalMs);
+    // Each showing starts the column again from the top: a step while hidden would show nothing.
+    Timer1.runWhileShown(this);
     tk::on(&Timer1, &QTimer::timeout, this, &TOKRightDlg::Timer1Timer);
     tk::on(OvalButton1, &tk::OvalButton::clicked, this, &TOKRightDlg::OKBtnClick);
 }

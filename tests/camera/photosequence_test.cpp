@@ -38,8 +38,8 @@ protected:
 
     PhotoSequence()
     {
-        // Timer events are driven by hand here.
-        control<QTimer>(Progreso, "Timer1")->stop();
+        // Timer events are driven by hand here: the timer's own reach no handler.
+        control<QTimer>(Progreso, "Timer1")->blockSignals(true);
     }
 
     // Answers every showing of the progress window (fills the bar, then "Ver
@@ -85,6 +85,32 @@ TEST_F(PhotoSequence, ProgressRisesOnePerTimerEventAndEnablesItsButtonExactlyAtF
         });
         EXPECT_EQ(Progreso->ShowModal(), 2);
     }
+}
+
+using ProgressTimer = PixoraWindows;
+
+// The progress window wakes the program only while it shows; shown, its timer fills
+// the bar from 0 as before, at every showing.
+TEST_F(ProgressTimer, RunsOnlyWhileTheWindowShows)
+{
+    auto* timer = control<QTimer>(Progreso, "Timer1");
+    auto* bar = control<QProgressBar>(Progreso, "ProgressBar1");
+    EXPECT_FALSE(timer->isActive());
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        tk::test::whenShowing(Progreso, [&] {
+            EXPECT_TRUE(timer->isActive());
+            EXPECT_EQ(timer->interval(), 200);
+            EXPECT_EQ(bar->value(), 0);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() >= 2; }, 2000));
+            Progreso->Close();
+        });
+        EXPECT_EQ(Progreso->ShowModal(), 2);
+        EXPECT_FALSE(timer->isActive());
+    }
+    const int left = bar->value();
+    QTest::qWait(450);
+    EXPECT_EQ(bar->value(), left) << "the bar rose while hidden";
 }
 
 TEST_F(PhotoSequence, ShutterDialogRestsOnTheFirstFrameOfATwoPointSixSecondAnimation)

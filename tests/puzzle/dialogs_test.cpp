@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QTest>
+#include <QTimer>
 
 class Confirmation : public TiloraWindows, public ::testing::WithParamInterface<std::pair<Answer, int>> {};
 
@@ -127,4 +128,29 @@ TEST_F(Credits, ScrollTurnsAtRangeLess200AndRestartsFromTheTopAtEveryShowing)
     });
     control<QAction>(Main, "Credits1")->trigger();
     EXPECT_LE(startPosition, 1);
+}
+
+// The credits wake the program only while they are shown; shown, the column starts
+// at the top and moves down a pixel every 50 ms, at every showing.
+TEST_F(Credits, ScrollTimerRunsOnlyWhileTheCreditsAreShown)
+{
+    auto* timer = control<QTimer>(OKRightDlg, "Timer1");
+    auto* box = control<tk::ScrollBox>(OKRightDlg, "ScrollBox1");
+    EXPECT_FALSE(timer->isActive());
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        tk::test::whenModal([&](QWidget*) {
+            EXPECT_TRUE(timer->isActive());
+            EXPECT_EQ(timer->interval(), 50);
+            EXPECT_LE(box->position(), 1);
+            EXPECT_TRUE(OKRightDlg->ScrollingDown);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return box->position() >= 3; }, 2000));
+            click(control<QAbstractButton>(OKRightDlg, "OvalButton1"));
+        });
+        control<QAction>(Main, "Credits1")->trigger();
+        EXPECT_FALSE(timer->isActive());
+    }
+    const int left = box->position();
+    QTest::qWait(200);
+    EXPECT_EQ(box->position(), left) << "the column moved while hidden";
 }

@@ -28,10 +28,11 @@ TEST_F(ProgressSoak, HundredThousandTicksKeepTheBarWithinItsRangeAndTheButtonFor
     auto* button = Progreso->findChild<QAbstractButton*>(QStringLiteral("Button1"));
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(button, nullptr);
-    // The test gives every tick itself, so that each one can be checked.
+    // The test gives every tick itself, so that each one can be checked: the timer's
+    // own reach no handler.
     auto* timer = Progreso->findChild<QTimer*>(QStringLiteral("Timer1"));
     ASSERT_NE(timer, nullptr);
-    timer->stop();
+    timer->blockSignals(true);
     stress::Breaches breaches;
     int showing = 0;
 

@@ -57,6 +57,39 @@ TEST(Timer, ticksUnderAModalFormAndUnderAMessageBox)
     EXPECT_GE(ticks, 6);
 }
 
+// Shown, hidden, shown modally: the timer runs exactly while its window is up.
+TEST(Timer, runsOnlyWhileItsWindowShowsWhenToldTo)
+{
+    tk::Application app;
+    tk::test::ProbeForm form;
+    tk::Timer timer(&form, 5);
+    timer.runWhileShown(&form);
+    EXPECT_FALSE(timer.isActive()) << "the window has not been shown yet";
+
+    form.show();
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 5);
+    form.hide();
+    EXPECT_FALSE(timer.isActive());
+
+    int ticks = 0;
+    tk::on(&timer, &QTimer::timeout, &form, [&] {
+        if (++ticks == 3)
+            form.setModalResult(tk::mrOk);
+    });
+    tk::test::whenModal([](QWidget*) {});
+    EXPECT_EQ(form.ShowModal(), tk::mrOk);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(timer.isActive());
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, 3) << "no tick while hidden";
+
+    tk::Timer shownFirst(&form, 5);
+    form.show();
+    shownFirst.runWhileShown(&form);
+    EXPECT_TRUE(shownFirst.isActive()) << "a window already shown keeps it running";
+}
+
 TEST(Timer, ticksThatFallDueWhileBusyMergeIntoOne)
 {
     tk::Timer timer(nullptr, 5);

@@ -1,5 +1,8 @@
 #include "toolkit/forms/timer.h"
 
+#include <QEvent>
+#include <QWidget>
+
 namespace tk {
 
 Timer::Timer(QObject* parent, int intervalMs)
@@ -13,6 +16,27 @@ Timer::Timer(QObject* form, const char* name, int intervalMs)
     : Timer(form, intervalMs)
 {
     setObjectName(QString::fromLatin1(name));
+}
+
+void Timer::runWhileShown(QWidget* window)
+{
+    window_ = window;
+    window->installEventFilter(this);
+    if (window->isVisible())
+        start();
+    else
+        stop();
+}
+
+bool Timer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_) {
+        if (event->type() == QEvent::Show)
+            start();
+        else if (event->type() == QEvent::Hide)
+            stop();
+    }
+    return QTimer::eventFilter(watched, event);
 }
 
 } // namespace tk
