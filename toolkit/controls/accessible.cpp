@@ -279,6 +279,10 @@ Q_COREAPP_STARTUP_FUNCTION(installAccessibility)
 
 void announceTextChange(QWidget* control, const QString& oldShown, const QString& shown)
 {
+    // With no screen reader listening the events would go nowhere, but would still cost
+    // each label an interface, many of them while the windows are built.
+    if (!QAccessible::isActive())
+        return;
     if (control->accessibleName().isEmpty()) {
         QAccessibleEvent named(control, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
