@@ -39,3 +39,19 @@ barnyx_open() {
     e2e_start_x
     e2e_open_main "$program" "Barnyx..." 283
 }
+
+# Exit (44x103 at 242,158): closes the main window, which ends the program.
+barnyx_click_exit() {
+    e2e_click "$main" $((242 + 22)) $((menu + 158 + 51))
+}
+
+# Whether the square at ROW, COL shows a mark of COLOUR: X's blue or O's red.
+#   barnyx_mark_shown ROW COL X|O
+barnyx_mark_shown() {
+    local colour='#0000ff' count
+    [ "$3" = X ] || colour='#ff0000'
+    e2e_window_shot "$main" "$e2e_work/board.png"
+    count=$(e2e_colour_count "$e2e_work/board.png" "64x74+$((12 + 76 * ($2 - 1)))+$((menu + 15 + 85 * ($1 - 1)))" "$colour" |
+        awk '{print $1}')
+    [ "$count" -ge 20 ]
+}

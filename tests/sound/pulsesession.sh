@@ -31,11 +31,19 @@ pulse_start() {
         -L "module-native-protocol-unix socket=$dir/native auth-anonymous=1" \
         -L "module-null-sink sink_name=$pulse_sink rate=48000 channels=2" \
         </dev/null >/dev/null 2>&1 || true
+    pulse_wait_answer "$dir"
+}
+
+# Waits until the server whose log is DIR/server.log answers the clients; fails, showing
+# that log, when it does not within 5 s.
+#   pulse_wait_answer DIR
+pulse_wait_answer() {
+    local dir=$1
     for _ in $(seq 1 50); do
         timeout 2 pactl info >/dev/null 2>&1 && return 0
         sleep 0.1
     done
-    echo "FAIL: the private sound server did not start; its log:" >&2
+    echo "FAIL: the private sound server in $dir did not start; its log:" >&2
     cat "$dir/server.log" >&2 2>/dev/null || true
     return 1
 }

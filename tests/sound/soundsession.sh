@@ -5,14 +5,16 @@
 # the recording which sound played and when (the recording's own clock: milliseconds
 # since the recorder started).
 # Needs: sox, pulseaudio-utils, and `tonescan` set to the tool (built with the tests)
-# that reads recordings.
+# that reads recordings. A wait for a sound ends as soon as the recording shows it, and
+# fails only once the recording has run on for long without it: the recording's clock, not
+# the test's, so that a busy machine that runs the test's own steps slowly passes alike.
 
 # A wait of more than a few seconds is a stall.
 : "${E2E_PATIENCE:=50}"
 # shellcheck source-path=SCRIPTDIR source=../e2e/xsession.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../e2e/xsession.sh"
-# shellcheck source-path=SCRIPTDIR source=pulsesession.sh
-. "$(dirname "${BASH_SOURCE[0]}")/pulsesession.sh"
+# shellcheck source-path=SCRIPTDIR source=soundserver.sh
+. "$(dirname "${BASH_SOURCE[0]}")/soundserver.sh"
 
 # The pitch of each sound's stand-in, in Hz: multiples of 100, two apart at least, so that
 # in 10 ms blocks each is told from the others.
@@ -21,8 +23,13 @@ declare -A sound_hz=([left]=400 [horse]=600 [ok]=800 [cow]=1000 [uhoh]=1200 [kon
 # and the program both take their time (a sanitizer build on a busy machine).
 sound_tone_ms=3000
 
+# How much recording after an event may pass without its sound before the wait fails, in ms.
+sound_patience_ms=10000
+
 sound_dir="$e2e_work/sounds"
-sound_recording="$e2e_work/recording.raw"
+# The recording the functions below read: the monitor of the sink last named to
+# sound_record or sound_listen.
+sound_recording="$e2e_work/$pulse_sink.raw"
 
 # Fills the scratch folder for BINARY: a link to the program (which finds its sound
 # module through its real file), its clip, and a tone under each given sound's name.
@@ -40,18 +47,28 @@ sound_scratch() {
     echo "$sound_dir/$(basename "$binary")"
 }
 
-# Records the sink's monitor into the recording (48 kHz mono, as tonescan reads it) until
-# the end of the script; returns once the recorder is writing.
+# Records the monitor of SINK (the null sink unless given) afresh, 48 kHz mono as tonescan
+# reads it, until the end of the script or of its server; listens to it from now on, and
+# returns once the recorder is writing.
+#   sound_record [SINK]
 sound_record() {
+    local sink=${1:-$pulse_sink}
+    sound_listen "$sink"
     : >"$sound_recording"
-    parec -d "$pulse_sink.monitor" --rate=48000 --channels=1 --format=s16le --latency-msec=10 \
-        >"$sound_recording" 2>"$e2e_work/parec.log" &
+    parec -d "$sink.monitor" --rate=48000 --channels=1 --format=s16le --latency-msec=10 \
+        >"$sound_recording" 2>"$e2e_work/parec-$sink.log" &
     e2e_pids+=($!)
     if ! e2e_until sound_recording_started; then
-        echo "FAIL: the sound server's output could not be recorded" >&2
-        cat "$e2e_work/parec.log" >&2
+        echo "FAIL: the output of $sink could not be recorded" >&2
+        cat "$e2e_work/parec-$sink.log" >&2
         return 1
     fi
+}
+
+# Reads the recording of SINK's monitor in the functions below.
+#   sound_listen SINK
+sound_listen() {
+    sound_recording="$e2e_work/$1.raw"
 }
 
 sound_recording_started() {
@@ -78,28 +95,55 @@ sound_scan() {
 # in the recording; prints that start.
 #   sound_wait_onset NAME SINCE
 sound_wait_onset() {
-    local name=$1 since=$2 start
-    for _ in $(seq 1 "$e2e_patience"); do
-        start=$(sound_scan | awk -v n="$name" -v s="$since" '$1 == n && $2 >= s {print $2; exit}')
-        if [ -n "$start" ]; then
-            echo "$start"
-            return 0
-        fi
-        sleep 0.1
-    done
+    local name=$1 since=$2
+    sound_onset=""
+    if sound_until_recorded "$sound_patience_ms" sound_onset_found "$name" "$since"; then
+        echo "$sound_onset"
+        return 0
+    fi
     echo "FAIL: no $name reached the sound server after ${since} ms; the recording holds:" >&2
     sound_scan >&2
     return 1
 }
 
-# Records 1.5 s more, then fails if anything sounded after SINCE.
-#   sound_expect_silence SINCE
+sound_onset_found() {
+    sound_onset=$(sound_scan | awk -v n="$1" -v s="$2" '$1 == n && $2 >= s {print $2; exit}')
+    [ -n "$sound_onset" ]
+}
+
+# Runs COMMAND every tenth of a second until it succeeds; fails once the recording has
+# grown by LIMIT ms, or has not grown at all for 5 s (its server hangs or is gone).
+#   sound_until_recorded LIMIT COMMAND...
+sound_until_recorded() {
+    local limit=$1 deadline length last=-1 still=0
+    shift
+    deadline=$(($(sound_now) + limit))
+    while ! "$@"; do
+        length=$(sound_now)
+        [ "$length" -lt "$deadline" ] || return 1
+        if [ "$length" -eq "$last" ]; then
+            still=$((still + 1))
+            if [ "$still" -ge 50 ]; then
+                echo "FAIL: the recording stopped growing at $length ms" >&2
+                return 1
+            fi
+        else
+            still=0
+        fi
+        last=$length
+        sleep 0.1
+    done
+}
+
+# Records 1.5 s more, then fails if anything (or NAME, a sound of the table) sounded
+# after SINCE.
+#   sound_expect_silence SINCE [NAME]
 sound_expect_silence() {
-    local since=$1 heard
-    e2e_until sound_reached $(($(sound_now) + 1500)) || { echo "FAIL: the recording stopped growing" >&2; return 1; }
-    heard=$(sound_scan | awk -v s="$since" '$1 == "sound" && $3 > s')
+    local since=$1 name=${2:-sound} heard
+    sound_until_recorded 2000 sound_reached $(($(sound_now) + 1500)) || return 1
+    heard=$(sound_scan | awk -v n="$name" -v s="$since" '$1 == n && $3 > s')
     if [ -n "$heard" ]; then
-        echo "FAIL: sound reached the server after ${since} ms:" >&2
+        echo "FAIL: $name reached the server after ${since} ms:" >&2
         echo "$heard" >&2
         return 1
     fi
@@ -111,7 +155,7 @@ sound_reached() {
 
 # Waits until nothing has sounded for the last 100 ms of the recording.
 sound_wait_quiet() {
-    e2e_until sound_quiet && return 0
+    sound_until_recorded "$sound_patience_ms" sound_quiet && return 0
     echo "FAIL: the sound never stopped; the recording holds:" >&2
     sound_scan >&2
     return 1
@@ -125,11 +169,16 @@ sound_quiet() {
 }
 
 # Points the programs this script starts at the private server in DIR and records what
-# reaches it. With "no-server", DIR holds no server: the programs find none and start
-# none, there is nothing to record, and sound_mark and sound_heard pass at once.
-#   sound_session DIR [no-server]
+# reaches it; SERVER own:KIND starts a server of this script's own (sound_own_session).
+# With "no-server", DIR holds no server: the programs find none and start none, there is
+# nothing to record, and sound_mark and sound_heard pass at once.
+#   sound_session DIR|own:KIND [no-server]
 sound_session() {
     local dir=$1 mode=${2:-}
+    if [[ "$dir" == own:* ]]; then
+        sound_own_session "${dir#own:}"
+        return
+    fi
     pulse_use "$dir"
     if [ "$mode" = no-server ]; then
         if [ -e "$dir/native" ]; then
@@ -140,10 +189,23 @@ sound_session() {
         echo "no sound server"
     else
         sound_listening=true
-        sound_record
+        sound_record "$pulse_sink"
     fi
 }
 sound_listening=false
+
+# Starts a server of KIND (soundserver.sh) for this script alone, for a test that stops,
+# kills or reconfigures it; points the programs at it and records its null sink. The
+# server is stopped when the script ends, before the programs.
+#   sound_own_session KIND
+sound_own_session() {
+    sound_own_dir="$e2e_work/server"
+    trap 'sound_server_stop "$sound_own_dir"; e2e_cleanup; rm -rf "$e2e_work"' EXIT
+    sound_server_start "$1" "$sound_own_dir"
+    echo "a $1 sound server of this test's own"
+    sound_listening=true
+    sound_record "$pulse_sink"
+}
 
 # Prints the recording's length before an event, for sound_heard after it.
 sound_mark() {
@@ -177,7 +239,7 @@ sound_expect_cut_off() {
     $sound_listening || return 0
     local old=$1 old_since=$2 new=$3 new_since=$4 onset old_start old_end
     onset=$(sound_wait_onset "$new" "$new_since") || return 1
-    e2e_until sound_reached $((onset + 200)) || { echo "FAIL: the recording stopped growing" >&2; return 1; }
+    sound_until_recorded 1000 sound_reached $((onset + 200)) || return 1
     # A glitch on a busy machine may break OLD into pieces: from the first piece after its
     # event to the last before NEW.
     read -r old_start old_end < <(sound_scan |
