@@ -414,7 +414,7 @@ TEST_P(SoundTest, IsNormalisedFadedMono16BitPcm)
 
     const tk::Decoded decoded = tk::decodeSoundBytes(wav.bytes);
     ASSERT_EQ(decoded.error, tk::DecodeError::None) << tk::describe(decoded.error);
-    EXPECT_EQ(decoded.sound->frames(), wav.samples.size()) << "the player decodes every sample";
+    EXPECT_EQ(decoded.sound->samples, wav.samples) << "the player plays the file's own samples";
 }
 
 INSTANTIATE_TEST_SUITE_P(

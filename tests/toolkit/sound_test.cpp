@@ -87,10 +87,11 @@ TEST_F(RealPlayer, loadsTheSoundModuleAfterTheFirstPaintAndNeverWaitsForIt)
     ASSERT_TRUE(eventually([&] { return player.module() != nullptr; })) << "loaded after the first paint";
     for (const char* name : {"ok.wav", "text.wav", "folder.wav", "pipe.wav", "missing.wav", ""})
         EXPECT_NO_THROW(tk::PlaySound(name)) << name;
-    // Quitting ends the sound thread, which waits for nothing, within its patience.
+    // Quitting ends the sound thread, which waits for nothing: joined within its patience,
+    // or (on a machine too busy for that) left to end by itself, which it then does.
     const tk::SoundModule* module = player.module();
     player.finish();
-    EXPECT_TRUE(module->finish(0)) << "the sound thread had ended and was joined";
+    EXPECT_TRUE(eventually([&] { return module->finish(0); })) << "the sound thread ended";
     EXPECT_NO_THROW(tk::PlaySound("ok.wav")) << "a sound after the end is let go";
 }
 

@@ -81,7 +81,7 @@ TEST(SoundDecoder, readsEveryCodingADesktopPlaysAsTheToneItHolds)
         // The tone itself: its level and its pitch, from the first channel.
         double energy = 0;
         int crossings = 0;
-        const auto at = [&](std::size_t frame) { return sound.samples[frame * sound.channels]; };
+        const auto at = [&](std::size_t frame) { return sound.samples[frame * sound.channels] / 32768.0; };
         const std::size_t frames = std::min<std::size_t>(sound.frames(), f.rate / 4);
         for (std::size_t i = 1; i < frames; ++i) {
             energy += at(i) * at(i);

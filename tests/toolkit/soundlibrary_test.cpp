@@ -44,7 +44,7 @@ TEST_F(Library, holdsEachFileReadyFromThePreloadAndPlaysWhatItHolds)
     EXPECT_EQ(library.held(folder / "missing.wav"), nullptr);
     EXPECT_EQ(library.choose(folder / "ok.wav").sound, ok) << "played as decoded, not decoded again";
     EXPECT_EQ(library.choose(folder / "cow.wav").sound->frames(), 200u);
-    EXPECT_EQ(defaultsMade, 1) << "the default sound is made ahead too";
+    EXPECT_EQ(defaultsMade, 0) << "the default sound is made only when it is needed";
 }
 
 TEST_F(Library, looksAtEachFileAgainAndNeverPlaysAStaleOne)

@@ -188,7 +188,7 @@ void PulseOutput::start()
     std::shared_ptr<const DecodedSound> sound = std::move(waiting_);
     if (!sound || tooLate(waitingAskedAt_, SoundClock::now()))
         return;
-    pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sound->sampleRate),
+    pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(sound->sampleRate),
                         static_cast<std::uint8_t>(sound->channels)};
     pa_channel_map map{};
     if (!pa_sample_spec_valid(&spec)
@@ -265,7 +265,7 @@ void PulseOutput::feed(std::size_t bytes)
         cancel(playback.startDeadline);
     }
     const auto* data = reinterpret_cast<const std::uint8_t*>(playback.sound->samples.data());
-    const std::size_t total = playback.sound->samples.size() * sizeof(float);
+    const std::size_t total = playback.sound->samples.size() * sizeof(std::int16_t);
     const std::size_t chunk = std::min(bytes, total - playback.written);
     if (chunk > 0
         && pa_stream_write(playback.stream, data + playback.written, chunk, nullptr, 0, PA_SEEK_RELATIVE) < 0) {

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace tk {
 namespace {
@@ -82,6 +84,9 @@ Decoded readAll(SNDFILE* file, const SF_INFO& info)
                                                      std::min<std::size_t>(maxFrames, 1u << 20))
                                * channels);
         constexpr sf_count_t block = 4096;
+        // Read as floats at the file's own level, whatever its coding, then rounded to 16
+        // bits; a float sample louder than full scale is clipped, not wrapped round, and one
+        // that is not a number is silence.
         std::vector<float> buffer(static_cast<std::size_t>(block) * channels);
         for (;;) {
             const sf_count_t got = sf_readf_float(file, buffer.data(), block);
@@ -91,9 +96,12 @@ Decoded readAll(SNDFILE* file, const SF_INFO& info)
                 result.error = DecodeError::TooLarge;
                 break;
             }
-            sound->samples.insert(sound->samples.end(), buffer.begin(),
-                                  buffer.begin()
-                                      + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(got) * channels));
+            const auto end = buffer.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(got) * channels);
+            std::transform(buffer.begin(), end, std::back_inserter(sound->samples), [](float sample) {
+                const float level = std::isnan(sample) ? 0.0f : std::clamp(sample, -1.0f, 1.0f);
+                // libsndfile scales 16-bit samples by 1/32768: this gives them back exactly.
+                return static_cast<std::int16_t>(std::min(std::lround(level * 32768.0f), 32767L));
+            });
         }
         if (result.error == DecodeError::None && sound->samples.empty())
             result.error = DecodeError::Empty;

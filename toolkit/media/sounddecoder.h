@@ -17,11 +17,12 @@
 
 namespace tk {
 
-// Interleaved 32-bit float samples, channel by channel within each frame.
+// Interleaved signed 16-bit samples, channel by channel within each frame: what every
+// sound server mixes, at half the memory of floats; finer codings are rounded to it.
 struct DecodedSound {
     int sampleRate = 0;
     int channels = 0;
-    std::vector<float> samples;
+    std::vector<std::int16_t> samples;
 
     std::size_t frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
 };
@@ -46,7 +47,7 @@ struct Decoded {
 
 // A sound effect lasts seconds: a larger file is refused from its size alone.
 inline constexpr std::uint64_t maxSoundFileBytes = 64ull << 20;
-// What decoding may make of it (64 MiB of float samples: about three minutes of stereo at
+// What decoding may make of it (32 MiB of samples: about three minutes of stereo at
 // 48 kHz). A compressed file can hold far more than its size; it is cut off here.
 inline constexpr std::size_t maxDecodedSamples = 16u << 20;
 // What a sound server takes (PulseAudio's and PipeWire's limits).

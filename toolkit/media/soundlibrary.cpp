@@ -15,9 +15,6 @@ void SoundLibrary::preload(const std::vector<std::string>& paths)
 {
     for (const std::string& path : paths)
         current(path, stampSoundFile(path));
-    // The default sound too: reading the settings and decoding the theme's bell take longer
-    // than a sound may wait.
-    defaultSound();
 }
 
 const Decoded& SoundLibrary::current(const std::string& path, const std::optional<SoundFileStamp>& stamp)
@@ -73,8 +70,7 @@ std::shared_ptr<const DecodedSound> desktopDefaultSound()
     auto tone = std::make_shared<DecodedSound>();
     tone->sampleRate = shape.sampleRate;
     tone->channels = 1;
-    for (const std::int16_t sample : synthesiseTone(shape))
-        tone->samples.push_back(static_cast<float>(sample) / 32768.0f);
+    tone->samples = synthesiseTone(shape);
     return tone;
 }
 

@@ -18,12 +18,13 @@ namespace tk {
 
 class SoundLibrary {
 public:
-    // Makes the default sound, once: nothing means silence (the user turned event sounds
-    // off, or there is nothing to play).
+    // Makes the default sound when it is first needed (most runs never need it, and the
+    // desktop's settings library it reads weighs some 2 MB), once: nothing means silence
+    // (the user turned event sounds off, or there is nothing to play).
     using DefaultSoundMaker = std::function<std::shared_ptr<const DecodedSound>()>;
     explicit SoundLibrary(DefaultSoundMaker makeDefault);
 
-    // Decodes the files, and makes the default sound, ahead of the first request.
+    // Decodes the files ahead of their first request.
     void preload(const std::vector<std::string>& paths);
 
     struct Choice {

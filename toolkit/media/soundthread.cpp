@@ -9,6 +9,18 @@
 #include <utility>
 
 namespace tk {
+namespace {
+
+// Plays what the request asks for. Its patience counts the wait for the sound server, not
+// the time spent here decoding a file that changed or making the default sound.
+void serve(SoundLibrary& library, SoundOutput& output, const SoundRequest& request)
+{
+    const SoundClock::time_point before = SoundClock::now();
+    const SoundLibrary::Choice choice = library.choose(request.path);
+    output.play(choice.sound, request.askedAt + (SoundClock::now() - before));
+}
+
+} // namespace
 
 SoundThread::SoundThread(std::string applicationName, std::vector<std::string> preload)
     : loop_(pa_mainloop_new())
@@ -81,7 +93,7 @@ void SoundThread::run(const std::string& applicationName, const std::vector<std:
                 if (tooLate(request->askedAt, SoundClock::now()))
                     output.stop();
                 else
-                    output.play(library.choose(request->path).sound, request->askedAt);
+                    serve(library, output, *request);
             }
             // Until the server or a new request has something for us.
             if (pa_mainloop_iterate(loop_, 1, nullptr) < 0)
