@@ -1,44 +1,98 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages needed to build, run and test the three programs.
-# Only what is missing is installed; running it again does nothing more.
-#   scripts/setup.sh          what building, running and testing need
-#   scripts/setup.sh assets   also what assets/src/make_assets.sh needs to remake the assets
+# Installs the Debian 12 packages that building and running, or testing, the three
+# programs need: only what is missing, each group named with its reason before anything
+# is installed. Running it again installs nothing more.
+#   scripts/setup.sh run      what building and running need (scripts/run.sh)
+#   scripts/setup.sh test     that, and what the tests need (scripts/test.sh; the default)
+#   scripts/setup.sh assets   that of run, and what assets/src/make_assets.sh needs
+#   --print                   says what would be installed, and installs nothing
+# The test set-up adds a sound server only to a machine that has none (neither
+# pulseaudio nor pipewire-pulse): installing a second one makes both race for the
+# same socket at the next login, and the desktop can lose its sound.
+# SETUP_INSTALLED="pkg ...", when set, stands for what dpkg reports as installed (for
+# the set-up's own test).
 set -euo pipefail
 
-packages=(
-  g++ cmake make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
-  libgtest-dev
-  clang libclang-rt-14-dev clang-format
-  fonts-liberation fonts-comic-neue
-  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
-  xvfb xauth x11-utils xdotool imagemagick
-  openbox weston qt6-wayland
-  pulseaudio pulseaudio-utils sox libpulse-dev libxtst-dev
-  desktop-file-utils appstream lintian
+kind=test
+print_only=false
+for arg in "$@"; do
+    case "$arg" in
+    run | test | assets) kind=$arg ;;
+    --print) print_only=true ;;
+    *)
+        echo "setup: unknown argument '$arg' (use: run, test or assets, and --print)" >&2
+        exit 2
+        ;;
+    esac
+done
+
+installed() {
+    if [ -n "${SETUP_INSTALLED+set}" ]; then
+        [[ " $SETUP_INSTALLED " == *" $1 "* ]]
+    else
+        dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q '^install ok installed$'
+    fi
+}
+
+# One group a line: the reason, a colon, the packages.
+groups=(
+    "to build the programs: g++ cmake make pkg-config"
+    "Qt 6 for the windows and their pictures: qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev"
+    "Qt Multimedia, which the sound player still builds on: qt6-multimedia-dev"
+    "the fonts the windows ask for: fonts-liberation fonts-comic-neue"
+    "sound (decoding, the sound server's client, the desktop's event sounds): libsndfile1-dev libpulse-dev libcanberra-dev libcanberra-pulse sound-theme-freedesktop"
 )
-if [ "${1:-}" = assets ]; then
-  packages+=(python3 python3-pil python3-numpy librsvg2-bin)
-fi
+case "$kind" in
+test)
+    groups+=(
+        "the test framework: libgtest-dev"
+        "the sanitizer and fuzzing builds and the format check: clang libclang-rt-14-dev clang-format"
+        "the end-to-end tests under a virtual X screen: xvfb xauth x11-utils xdotool imagemagick libxtst-dev"
+        "a window manager and a Wayland compositor to run the programs under: openbox weston qt6-wayland"
+        "the sound tests' recorder and tone tools: pulseaudio-utils sox"
+        "the package checks: desktop-file-utils appstream lintian"
+        "the screen-reader tests: dbus at-spi2-core python3-pyatspi"
+    )
+    if ! installed pulseaudio && ! installed pipewire-pulse; then
+        groups+=("a sound server for the sound tests, as this machine has none: pulseaudio")
+    fi
+    ;;
+assets)
+    groups+=("remaking the assets: python3 python3-pil python3-numpy librsvg2-bin")
+    ;;
+esac
 
 missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
-    missing+=("$p")
-  fi
+plan=()
+for group in "${groups[@]}"; do
+    why=${group%%: *}
+    wanted=()
+    for p in ${group#*: }; do
+        installed "$p" || wanted+=("$p")
+    done
+    if [ ${#wanted[@]} -gt 0 ]; then
+        plan+=("setup: $why: ${wanted[*]}")
+        missing+=("${wanted[@]}")
+    fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ ${#missing[@]} -eq 0 ]; then
+    $print_only && echo "setup: nothing to install"
+    exit 0
+fi
+printf '%s\n' "${plan[@]}"
+$print_only && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
-echo "setup: installing ${missing[*]}"
+echo "setup: installing ${#missing[@]} packages"
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq || true
 if ! "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; then
-  # Name each package that cannot be had, so the reader knows what to fix.
-  for p in "${missing[@]}"; do
-    if ! "${as_root[@]}" apt-get install -y -qq --no-install-recommends "$p" >/dev/null 2>&1; then
-      echo "setup: the package '$p' cannot be installed" >&2
-    fi
-  done
-  exit 1
+    # Name each package that cannot be had, so the reader knows what to fix.
+    for p in "${missing[@]}"; do
+        if ! "${as_root[@]}" apt-get install -y -qq --no-install-recommends "$p" >/dev/null 2>&1; then
+            echo "setup: the package '$p' cannot be installed" >&2
+        fi
+    done
+    exit 1
 fi

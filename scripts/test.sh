@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless; exits non-zero on any failure.
+# Installs what building and testing need (scripts/setup.sh test), builds and runs every
+# test headless; exits non-zero on any failure.
 # The suite runs twice: in the ordinary build (with a short fuzzing pass of the AVI
 # reader), then built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-bash "$here/scripts/setup.sh"
+bash "$here/scripts/setup.sh" test
 
 cd "$here"
 cmake --preset default >/dev/null
