@@ -7,7 +7,8 @@
 // X, Y: where to click, in the window; WATCH_*: the part of the window where the click
 // paints in COLOUR (RRGGBB): counted as painted once more of it shows there, so that a
 // button's pressed look is not taken for the mark; HZ: the pitch of the sound the click
-// starts; SOURCE: the monitor source to read.
+// starts; SOURCE: the monitor source to read. HZ and SOURCE "-" time the paint alone, as
+// where the sound server hangs and a recorder would hang with it.
 // Prints "PAINT_MS SOUND_MS", with "-" for either that did not come within 5 s.
 #include "tests/sound/toneamplitude.h"
 
@@ -188,7 +189,7 @@ int Run(char* argv[])
     Area watch{std::stoi(argv[4]), std::stoi(argv[5]), static_cast<unsigned>(std::stoul(argv[6])),
                static_cast<unsigned>(std::stoul(argv[7]))};
     const Rgb colour = ParseColour(argv[8]);
-    const double hz = std::stod(argv[9]);
+    const bool listening = std::strcmp(argv[10], "-") != 0;
 
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
@@ -203,7 +204,9 @@ int Run(char* argv[])
     watch.x += rootX;
     watch.y += rootY;
 
-    ToneListener listener(argv[10], hz);
+    std::optional<ToneListener> listener;
+    if (listening)
+        listener.emplace(argv[10], std::stod(argv[9]));
     // The pointer arrives first, as a hand's would, and any hover highlight is drawn
     // before the picture to compare with is taken.
     XTestFakeMotionEvent(display, DefaultScreen(display), rootX + x, rootY + y, CurrentTime);
@@ -224,7 +227,7 @@ int Run(char* argv[])
             std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     std::optional<Clock::time_point> sounded;
-    while (!(sounded = listener.OnsetAfter(clicked)) && Clock::now() - clicked < patience)
+    while (listener && !(sounded = listener->OnsetAfter(clicked)) && Clock::now() - clicked < patience)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
 
     std::printf("%s %s\n", Milliseconds(painted, clicked).c_str(), Milliseconds(sounded, clicked).c_str());

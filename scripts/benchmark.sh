@@ -2,7 +2,8 @@
 # Start-up and idle benchmark of the three programs under Xvfb, against two Qt windows of
 # the same size: a bare one, and one with a menu bar and a label (which, unlike the bare
 # one, reads the system's font configuration before it maps); then how long Barnyx takes
-# from a click to its mark on the screen and to its sound at a private PulseAudio server.
+# from a click to its mark on the screen and to its sound at a private PulseAudio and
+# PipeWire server, and to its mark with the server stopped.
 # Not a test: it prints tables and passes no judgement.
 #   scripts/benchmark.sh [RUNS] [start-up|clicks]   (both parts unless one is named)
 set -euo pipefail
@@ -60,28 +61,43 @@ stop() {
 
 rss_mib() { awk '/^VmRSS:/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Context switches, voluntary and not, of all the process's threads: each time one of
+# them woke up.
+context_switches() {
+    cat "/proc/$1"/task/*/status 2>/dev/null |
+        awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ {n += $2} END {print n + 0}'
+}
 
 start_up_table() {
-printf '| program | start to mapped (median of %d, ms) | ratio to bare Qt window | ratio to Qt text window | resident after start (MiB) | CPU over %d s idle | binary size (KiB) |\n' "$runs" "$idle_seconds"
-printf '|---|---|---|---|---|---|---|\n'
+printf '| program | start to mapped (median of %d, ms) | ratio to bare Qt window | ratio to Qt text window | resident after start (MiB) | CPU over %d s idle | wake-ups at rest (per s over %d s idle) | binary size (KiB) |\n' "$runs" "$idle_seconds" "$idle_seconds"
+printf '|---|---|---|---|---|---|---|---|\n'
 while read -r program title width height; do
     binary="$build/bin/$program/$program"
     measure_starts "$title" "$binary" "$width" "$height"
     ms=$median_ms
     pid=$last_pid
+    # A text window of the same size idles beside the program, for its wake-ups.
+    read -r text_pid _ < <(cd "$build/bench" && "$mapwatch" "bench-text" 10000 "$build/bench/text_window" "bench-text" "$width" "$height")
     sleep 1
     rss=$(rss_mib "$pid")
     before=$(cpu_ticks "$pid")
+    switches_before=$(context_switches "$pid")
+    text_switches_before=$(context_switches "$text_pid")
     sleep "$idle_seconds"
     after=$(cpu_ticks "$pid")
+    switches_after=$(context_switches "$pid")
+    text_switches_after=$(context_switches "$text_pid")
     stop "$pid"
+    stop "$text_pid"
 
     cpu=$(awk -v t=$((after - before)) -v hz="$ticks" -v s="$idle_seconds" 'BEGIN {printf "%.2f%%", 100 * t / hz / s}')
+    wakeups=$(awk -v n=$((switches_after - switches_before)) -v s="$idle_seconds" 'BEGIN {printf "%.1f", n / s}')
+    text_wakeups=$(awk -v n=$((text_switches_after - text_switches_before)) -v s="$idle_seconds" 'BEGIN {printf "%.1f", n / s}')
     ratio=$(awk -v a="$ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')
     text_ratio=$(awk -v a="$ms" -v b="$text_ms" 'BEGIN {printf "%.2f", a / b}')
     size=$(($(stat -c %s "$binary") / 1024))
-    printf '| %s | %s (bare %s, text %s) | %s | %s | %s | %s | %s |\n' \
-        "$program" "$ms" "$bare_ms" "$text_ms" "$ratio" "$text_ratio" "$rss" "$cpu" "$size"
+    printf '| %s | %s (bare %s, text %s) | %s | %s | %s | %s | %s (text %s) | %s |\n' \
+        "$program" "$ms" "$bare_ms" "$text_ms" "$ratio" "$text_ratio" "$rss" "$cpu" "$wakeups" "$text_wakeups" "$size"
 done <<'LIST'
 Tilora Tilora 420 355
 Barnyx Barnyx... 292 303
@@ -90,15 +106,16 @@ LIST
 }
 
 # Clicks Barnyx's square at ROW, COL and prints "PAINT_MS SOUND_MS": from the click to the
-# mark in the square (X blue, O red), and to the onset of NAME's tone at the sound server.
+# mark in the square (X blue, O red), and to the onset of NAME's tone at the sound server;
+# with NAME "-", the paint alone.
 #   probe_square ROW COL X|O NAME
 probe_square() {
-    local row=$1 col=$2 mark=$3 name=$4 left top colour=0000ff
+    local row=$1 col=$2 mark=$3 name=$4 left top colour=0000ff hz=- source=-
     left=$((12 + 76 * (col - 1)))
     top=$((menu + 15 + 85 * (row - 1)))
     [ "$mark" = X ] || colour=ff0000
-    "$build/bench/clickprobe" "$main" $((left + 32)) $((top + 37)) "$left" "$top" 64 74 "$colour" \
-        "${sound_hz[$name]}" "$pulse_sink.monitor"
+    [ "$name" = - ] || { hz=${sound_hz[$name]}; source=$pulse_sink.monitor; }
+    "$build/bench/clickprobe" "$main" $((left + 32)) $((top + 37)) "$left" "$top" 64 74 "$colour" "$hz" "$source"
 }
 
 # Prints the median of column COL of FILE, leaving out "-" (nothing came within the
@@ -113,42 +130,76 @@ median_found() {
     [ "$found" -eq "$total" ] || printf ' (%d of %d missing)' $((total - found)) "$total"
 }
 
-# Barnyx from a folder of test tones, started afresh RUNS times. In each run, with the
+# Barnyx from a folder of test tones, started afresh RUNS times, against the private server
+# in DIR; the times go to OUT/first, OUT/later and OUT/switch. In each run, with the
 # program idle for a second: the first click (X, horse.wav); a later one (O, cow.wav) once
 # that sound has ended; another later one (X); and, while its sound still plays, a switch
-# (O, whose cow.wav cuts off the horse).
-click_table() {
-    local program out="$e2e_work/clicks" i
+# (O, whose cow.wav cuts off the horse). With "hung", the server is stopped (SIGSTOP) once
+# the program idles, and the paint alone is timed.
+#   click_runs DIR OUT [hung]
+click_runs() {
+    local dir=$1 out=$2 hung=${3:-} program i x=horse o=cow
     # Tones of 1 s: each has ended by the next later click, 1.5 s on.
     sound_tone_ms=1000
     program=$(sound_scratch "$build/bin/Barnyx/Barnyx" horse cow applause kongas)
     mkdir -p "$out"
     : >"$out/first"; : >"$out/later"; : >"$out/switch"
-    # A null sink that no client asks for low latency renders up to 2 s ahead at a time,
-    # which no sound card does: a recorder in 10 ms blocks, as the tests have, keeps it
-    # near a card's latency for the probe's own short reads.
-    parec -d "$pulse_sink.monitor" --latency-msec=10 >/dev/null 2>&1 &
-    e2e_pids+=($!)
+    [ -z "$hung" ] || { x=-; o=-; }
     for ((i = 0; i < runs; i++)); do
         e2e_open_main "$program" "Barnyx..." 283 >/dev/null
         sleep 1
-        probe_square 1 1 X horse >>"$out/first"
+        [ -z "$hung" ] || sound_server_signal "$dir" STOP
+        probe_square 1 1 X "$x" >>"$out/first"
         sleep 1.5
-        probe_square 2 1 O cow >>"$out/later"
+        probe_square 2 1 O "$o" >>"$out/later"
         sleep 1.5
-        probe_square 1 2 X horse >>"$out/later"
+        probe_square 1 2 X "$x" >>"$out/later"
         sleep 0.2
-        probe_square 2 2 O cow >>"$out/switch"
+        probe_square 2 2 O "$o" >>"$out/switch"
         stop "${e2e_pids[-1]}"
+        [ -z "$hung" ] || sound_server_signal "$dir" CONT
     done
+}
+
+# Prints one row of the click table: WHAT, then column COL (1 paint, 2 sound) of the
+# first, later and switch times in OUT.
+#   click_row WHAT OUT COL
+click_row() {
+    local column
+    printf '| %s |' "$1"
+    for column in first later switch; do printf ' %s |' "$(median_found "$2/$column" "$3")"; done
+    printf '\n'
+}
+
+# The clicks against each kind of private server the machine can start (PipeWire: the
+# system's, or the one the build tree holds when configured with TRIO_PRIVATE_PIPEWIRE=1),
+# healthy and stopped.
+click_table() {
+    local kind dir name out="$e2e_work/clicks" kinds
+    : "${PIPEWIRE_ROOT:=$build/pipewire/root}"
+    export PIPEWIRE_ROOT
+    kinds=$(sound_server_kinds)
     printf '| Barnyx, median of %d starts (ms) | first click | later click | switch |\n' "$runs"
     printf '|---|---|---|---|\n'
-    local column
-    printf '| click to sound |'
-    for column in first later switch; do printf ' %s |' "$(median_found "$out/$column" 2)"; done
-    printf '\n| click to paint |'
-    for column in first later switch; do printf ' %s |' "$(median_found "$out/$column" 1)"; done
-    printf '\n'
+    for kind in $kinds; do
+        dir="$build/click-server-$kind"
+        sound_server_start "$kind" "$dir" >/dev/null
+        # A null sink that no client asks for low latency renders up to 2 s ahead at a
+        # time, which no sound card does: a recorder in 10 ms blocks, as the tests have,
+        # keeps it near a card's latency for the probe's own short reads.
+        parec -d "$pulse_sink.monitor" --latency-msec=10 >/dev/null 2>&1 &
+        e2e_pids+=($!)
+        click_runs "$dir" "$out/$kind"
+        click_runs "$dir" "$out/$kind-hung" hung
+        sound_server_stop "$dir"
+        name=PulseAudio
+        [ "$kind" = pulse ] || name=PipeWire
+        click_row "click to sound, $name" "$out/$kind" 2
+        click_row "click to paint, $name" "$out/$kind" 1
+        click_row "click to paint, $name stopped (SIGSTOP)" "$out/$kind-hung" 1
+    done
+    grep -qx pipewire <<<"$kinds" ||
+        echo "(no PipeWire on this machine: TRIO_PRIVATE_PIPEWIRE=1 unpacks one into the build tree)"
 }
 
 case $part in
