@@ -68,9 +68,12 @@ sound_server_add_sink() {
     pactl load-module module-null-sink sink_name="$1" rate=48000 channels=2 >/dev/null
 }
 
-# Makes sink NAME the server's default output, and waits until the server says so.
+# Makes sink NAME the server's default output, and waits until the server says so. The
+# default input stays the first null sink's monitor: were it to follow the output,
+# PulseAudio would move the recorders that read other monitors onto the new default's.
 sound_server_default() {
     local name=$1
+    pactl set-default-source "$pulse_sink.monitor"
     pactl set-default-sink "$name"
     for _ in $(seq 1 50); do
         [ "$(pactl get-default-sink 2>/dev/null)" = "$name" ] && return 0

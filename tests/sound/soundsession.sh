@@ -55,7 +55,10 @@ sound_record() {
     local sink=${1:-$pulse_sink}
     sound_listen "$sink"
     : >"$sound_recording"
-    parec -d "$sink.monitor" --rate=48000 --channels=1 --format=s16le --latency-msec=10 \
+    # node.dont-reconnect: PipeWire's session manager leaves the recorder on this monitor
+    # when the default output changes (PulseAudio: see sound_server_default).
+    parec -d "$sink.monitor" --property=node.dont-reconnect=true \
+        --rate=48000 --channels=1 --format=s16le --latency-msec=10 \
         >"$sound_recording" 2>"$e2e_work/parec-$sink.log" &
     e2e_pids+=($!)
     if ! e2e_until sound_recording_started; then
