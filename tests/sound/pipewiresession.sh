@@ -80,7 +80,8 @@ pipewire_stop() {
     kill -CONT -- "-$session" 2>/dev/null || true
     kill -TERM -- "-$session" 2>/dev/null || true
     for _ in $(seq 1 50); do
-        if ! kill -0 -- "-$session" 2>/dev/null; then
+        # Ended servers may stay zombies a while: nothing of this script's waits for them.
+        if ps -o stat= --sid "$session" | awk '!/^Z/ {alive = 1} END {exit alive}'; then
             rm -f "$dir/session" "$dir/pids" "$dir/native"
             return 0
         fi
