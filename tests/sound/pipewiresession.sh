@@ -24,6 +24,13 @@ pipewire_root() {
     return 1
 }
 
+# Prints the folder of ROOT that holds PipeWire's modules (usr/lib/<multiarch>).
+pipewire_libdir() {
+    local modules
+    modules=$(compgen -G "${1%/}/usr/lib/*/pipewire-0.3" | head -n 1)
+    dirname "${modules:-${1%/}/usr/lib/x86_64-linux-gnu/pipewire-0.3}"
+}
+
 # Starts the three servers for DIR, detached, and waits until the PulseAudio socket
 # answers; those left there by an earlier run are stopped first.
 #   pipewire_start DIR
@@ -31,7 +38,7 @@ pipewire_start() {
     local dir=$1 root lib share
     pipewire_stop "$dir"
     root=$(pipewire_root) || { echo "FAIL: no PipeWire to start" >&2; return 1; }
-    lib=$root/usr/lib/$(gcc -print-multiarch 2>/dev/null || echo x86_64-linux-gnu)
+    lib=$(pipewire_libdir "$root")
     share=$root/usr/share
     pulse_use "$dir"
     mkdir -p "$dir/runtime" "$dir/config" "$dir/state"

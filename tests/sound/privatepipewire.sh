@@ -47,7 +47,7 @@ if [ "$(cat "$root/.packages" 2>/dev/null)" != "$(basename -a "${debs[@]}")" ]; 
 fi
 
 # What the servers need from the system: plain libraries (GLib, D-Bus, ALSA's, ...).
-lib=$root/usr/lib/$(gcc -print-multiarch 2>/dev/null || echo x86_64-linux-gnu)
+lib=$(dirname "$(compgen -G "$root/usr/lib/*/pipewire-0.3" | head -n 1)")
 unresolved=$(for file in "$root"/usr/bin/{pipewire,wireplumber} "$lib"/pipewire-0.3/libpipewire-module-protocol-*.so \
     "$lib"/spa-0.2/{support,audioconvert,audiomixer}/*.so "$lib"/wireplumber-0.4/*.so; do
     LD_LIBRARY_PATH=$lib:$lib/pipewire-0.3 ldd "$file" | awk '/not found/ {print $1}'
