@@ -52,13 +52,15 @@ sound_server_restart() {
 # client that waits for an answer, as a server that is stuck does.
 #   sound_server_signal DIR SIGNAL
 sound_server_signal() {
-    local dir=$1 signal=$2 pid
-    for pid in $(sound_server_pids "$dir"); do kill -"$signal" "$pid"; done
+    local dir=$1 signal=$2
+    # All at once; one that has ended already (PipeWire's others end with it) is let be.
+    # shellcheck disable=SC2046 # one id a word
+    kill -"$signal" $(sound_server_pids "$dir") 2>/dev/null || true
 }
 
 sound_server_pids() {
     case $(cat "$1/kind" 2>/dev/null) in
-    pulse) cat "$1/pid" ;;
+    pulse) cat "$1/pid" 2>/dev/null ;;
     pipewire) pipewire_pids "$1" ;;
     esac
 }
