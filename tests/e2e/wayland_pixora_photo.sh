@@ -18,10 +18,22 @@ wl_start x11
 read -r wx wy _ < <(xwininfo -root -children | awk '/"Weston Compositor/ { split($NF, p, "+"); print p[2], p[3] }')
 [ "$wx $wy" = "0 0" ] || { echo "FAIL: weston's output lies at $wx,$wy of the X screen"; exit 1; }
 
-# Clicks at X,Y of the output.
+# Clicks at X,Y of the output. Weston's X11 backend takes up the X pointer's place only
+# once it has seen it move into its window: a pointer that starts inside it leaves weston's
+# own at the output's corner, where a click opens the panel's terminal. So the pointer goes
+# by the corner first, and the click waits until weston's cursor covers the spot.
 click_at() {
-    e2e_move_pointer "$1" "$2"
+    xdotool mousemove --sync 0 0
+    xdotool mousemove --sync "$1" "$2"
+    e2e_until wl_cursor_covers "$1" "$2" || { echo "FAIL: weston's pointer did not follow to $1,$2"; exit 1; }
     xdotool click 1
+}
+
+wl_cursor_covers() {
+    wl_scene | awk -v x="$1" -v y="$2" '
+        /role wl_pointer-cursor/ { cursor = 1; next }
+        cursor && /^\t\tposition:/ { gsub(/[(),]/, ""); found = $2 <= x && x <= $5 && $3 <= y && y <= $6; exit }
+        END { exit !found }'
 }
 
 wl_start_program "$binary"
