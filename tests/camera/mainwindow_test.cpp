@@ -5,6 +5,7 @@
 #include "camera/tfoto.h"
 #include "camera/tprogreso.h"
 #include "tests/camera/pixorafixture.h"
+#include "tests/support/logicalpixels.h"
 #include "tests/support/modal.h"
 #include "toolkit/controls/label.h"
 #include "toolkit/controls/picture.h"
@@ -129,7 +130,7 @@ TEST_F(MainWindow, CameraPictureIsUncoveredNeverStretched)
         Form1->resize(outer);
         QApplication::processEvents();
         EXPECT_EQ(picture->geometry(), panel->contentsRect());
-        const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = tk::test::atLogicalPixels(picture->grab().toImage()).convertToFormat(QImage::Format_RGB32);
         const QSize overlap = shown.size().boundedTo(camera.size());
         EXPECT_EQ(shown.copy(QRect(QPoint(0, 0), overlap)),
                   camera.convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), overlap)));

@@ -1,4 +1,5 @@
 #include "probeform.h"
+#include "tests/support/logicalpixels.h"
 #include "toolkit/controls/bevel.h"
 #include "toolkit/controls/ovalbutton.h"
 #include "toolkit/controls/panel.h"
@@ -117,7 +118,7 @@ TEST_F(Controls, disabledButtonShowsAGreyedTwinOfItsGlyph)
         QPixmap blue(16, 16);
         blue.fill(Qt::blue);
         button->setDisabledGlyph(QIcon(blue));
-        const QImage disabled = button->grab().toImage();
+        const QImage disabled = tk::test::atLogicalPixels(button->grab().toImage());
         EXPECT_EQ(redPixels(disabled), 0);
         EXPECT_EQ(disabled.pixelColor(37, 12), QColor(Qt::blue));
         delete button;
@@ -150,10 +151,10 @@ TEST_F(Controls, raisedSpeedButtonDrawsAButtonFaceAndAFlatOneDoesNotAtRest)
     flat.setFlat(true);
     for (tk::SpeedButton* b : {&raised, &flat})
         b->setGeometry(0, 0, 40, 30);
-    const QImage raisedLook = raised.grab().toImage();
+    const QImage raisedLook = tk::test::atLogicalPixels(raised.grab().toImage());
     EXPECT_EQ(rgb(raisedLook.pixelColor(0, 0)), rgb(raised.palette().color(QPalette::Light)));
     EXPECT_EQ(rgb(raisedLook.pixelColor(39, 29)), rgb(raised.palette().color(QPalette::Shadow)));
-    const QImage flatLook = flat.grab().toImage();
+    const QImage flatLook = tk::test::atLogicalPixels(flat.grab().toImage());
     EXPECT_EQ(rgb(flatLook.pixelColor(0, 0)), rgb(flatLook.pixelColor(20, 15)));
 }
 
@@ -207,13 +208,13 @@ TEST_F(Controls, pictureDrawsAtOwnSizeOrStretchedAndReportsMouseUp)
     picture.setGeometry(0, 0, 20, 10);
     picture.setPicture(quarters);
     picture.show();
-    QImage own = picture.grab().toImage();
+    QImage own = tk::test::atLogicalPixels(picture.grab().toImage());
     EXPECT_EQ(own.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(own.pixelColor(1, 0), QColor(Qt::blue));
     EXPECT_NE(own.pixelColor(15, 5), QColor(Qt::blue));
 
     picture.setStretch(true);
-    QImage stretched = picture.grab().toImage();
+    QImage stretched = tk::test::atLogicalPixels(picture.grab().toImage());
     EXPECT_EQ(stretched.pixelColor(2, 5), QColor(Qt::red));
     EXPECT_EQ(stretched.pixelColor(17, 5), QColor(Qt::blue));
 
@@ -263,20 +264,20 @@ TEST_F(Controls, bevelsAndPanelsDrawTheirEdgesInShadowAndHighlight)
     tk::Bevel bevel(&window);
     bevel.setGeometry(0, 0, 20, 10);
     bevel.setShape("frame");
-    QImage look = bevel.grab().toImage();
+    QImage look = tk::test::atLogicalPixels(bevel.grab().toImage());
     EXPECT_EQ(rgb(look.pixelColor(0, 0)), rgb(shadow));
     EXPECT_EQ(rgb(look.pixelColor(1, 1)), rgb(light));
     EXPECT_EQ(rgb(look.pixelColor(19, 9)), rgb(light));
 
     bevel.setShape("hline");
     bevel.setGeometry(0, 0, 20, 2);
-    look = bevel.grab().toImage();
+    look = tk::test::atLogicalPixels(bevel.grab().toImage());
     EXPECT_EQ(rgb(look.pixelColor(5, 0)), rgb(shadow));
     EXPECT_EQ(rgb(look.pixelColor(5, 1)), rgb(light));
 
     tk::Panel panel(&window);
     panel.setGeometry(0, 0, 30, 20);
-    look = panel.grab().toImage();
+    look = tk::test::atLogicalPixels(panel.grab().toImage());
     EXPECT_EQ(rgb(look.pixelColor(0, 0)), rgb(light));
     EXPECT_EQ(rgb(look.pixelColor(29, 19)), rgb(shadow));
     EXPECT_EQ(rgb(look.pixelColor(15, 10)), rgb(colors.color(QPalette::Button)));
