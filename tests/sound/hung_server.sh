@@ -26,8 +26,9 @@ sound_session "$3"
 # shellcheck disable=SC2154 # set by sound_own_session
 server=$sound_own_dir
 program=$(sound_scratch "$binary" horse cow applause kongas)
-# shellcheck disable=SC2119 # the default screen
-e2e_start_x
+# A small screen: each look at the board reads it all, and the time of a look counts in
+# the time to paint.
+e2e_start_x 640x480x24
 
 milliseconds_since() {
     echo $(((${EPOCHREALTIME/./} - $1) / 1000))
@@ -88,9 +89,11 @@ quit_right_after_start() {
 
 # A server that answers again after a hang of more than 300 ms: nothing of what was asked
 # for meanwhile sounds. The recording stood still while the server could not answer: from
-# MARK, its length then, on it holds only what came after.
+# MARK, its length then, on it holds only what came after. PulseAudio's null sink makes up
+# for the time it stood still in one go, so the 1.5 s of silence are counted from there.
 #   expect_nothing_late MARK
 expect_nothing_late() {
+    sound_until_recorded 1000 sound_reached $(($1 + 10)) || return 1
     sound_expect_silence "$1"
     echo "nothing asked for while the server hung sounded after it answered again"
 }

@@ -123,7 +123,9 @@ sound_until_recorded() {
     deadline=$(($(sound_now) + limit))
     while ! "$@"; do
         length=$(sound_now)
-        [ "$length" -lt "$deadline" ] || return 1
+        # Once more at the limit: a server that answers again after a hang can deliver a
+        # long stretch at once, which may have arrived since the look above.
+        [ "$length" -lt "$deadline" ] || { "$@"; return; }
         if [ "$length" -eq "$last" ]; then
             still=$((still + 1))
             if [ "$still" -ge 50 ]; then
