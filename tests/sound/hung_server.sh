@@ -7,8 +7,10 @@
 # sound asked for while it could not answer is not played late, and the next click is
 # heard. The cases:
 #   stopped_from_start         stopped before Barnyx starts, continued during the game
-#   stopped_after_first_sound  stopped after X's first sound was heard, continued, stopped again before the quit
-#   killed                     killed after the first sound; Barnyx plays on and quits without it
+#   stopped_after_first_sound  stopped after X's first sound was heard, continued, and
+#                              stopped again before the quit
+#   killed                     killed after the first sound; Barnyx plays on, quits, and
+#                              is started and quit once more without a server
 #   restarted                  killed after the first sound, then started anew
 #   hung_server.sh BINARY TONESCAN own:KIND CASE
 # Bounds of 1 s where a healthy run takes some tens of milliseconds: the fault they catch
