@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +259,10 @@ TEST_F(Controls, panelsKeepAlignedControlsOnTheirEdgesInsideTheBevels)
 
 TEST_F(Controls, bevelsAndPanelsDrawTheirEdgesInShadowAndHighlight)
 {
+    const qreal ratio = window.devicePixelRatio();
+    if (ratio != qFloor(ratio))
+        GTEST_SKIP() << "a line is thinner than a logical pixel at ratio " << ratio
+                     << ": EdgeAtRatio (toolkit_hidpi_tests) checks the lines there";
     const QPalette colors = window.palette();
     const QColor shadow = colors.color(QPalette::Dark);
     const QColor light = colors.color(QPalette::Light);

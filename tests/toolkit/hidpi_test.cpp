@@ -14,11 +14,15 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -231,44 +235,115 @@ TEST_F(HighDpi, panelEdgeFillsBothDevicePixelsOfEachLogicalPixel)
     EXPECT_EQ(shot.pixel(shot.width() - 1, middle), dark);
 }
 
-// A raised button frame painted at a device pixel ratio: along its middle row the
-// colours run light, midlight, face, dark, shadow, each at least one device pixel
-// wide, from the first device pixel to the last, and nothing blended.
-class FrameAtRatio : public testing::TestWithParam<double> {};
+// Edges painted at a device pixel ratio, with the rectangle starting on a device pixel
+// edge and, one logical pixel further, in the middle of a device pixel (at 1.5): along
+// the middle row and column the colours run as the edge's lines, each the ratio's whole
+// part thick on every side (1 device pixel at 1.5, 2 at 2), from the rectangle's first
+// device pixel to its last, with nothing blended.
+struct Edge {
+    const char* name;
+    std::function<void(QPainter&, const QRect&, const QPalette&)> paint;
+    std::vector<QRgb> lines; // from the edge inwards, then the far side's from the inside out
+};
 
-TEST_P(FrameAtRatio, coversWholeDevicePixelsWithoutBlending)
+void PrintTo(const Edge& edge, std::ostream* os)
 {
-    const double ratio = GetParam();
+    *os << edge.name;
+}
+
+class EdgeAtRatio : public testing::TestWithParam<std::tuple<double, int, Edge>> {};
+
+TEST_P(EdgeAtRatio, drawsEachLineInWholeDevicePixelsAlikeOnEverySide)
+{
+    const auto& [ratio, offset, edge] = GetParam();
     QPalette colours;
     colours.setColor(QPalette::Light, Qt::white);
     colours.setColor(QPalette::Midlight, Qt::yellow);
     colours.setColor(QPalette::Dark, Qt::blue);
     colours.setColor(QPalette::Shadow, Qt::black);
-    // Even sizes, so that the frame ends on a device pixel edge at every ratio.
-    const QRect frame(0, 0, 22, 14);
-    QImage image(qRound(frame.width() * ratio), qRound(frame.height() * ratio), QImage::Format_RGB32);
+    const QRect area(offset, offset, 22, 14);
+    QImage image(qCeil((area.right() + 2) * ratio), qCeil((area.bottom() + 2) * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::green);
     {
         QPainter painter(&image);
-        tk::drawButtonFrame(painter, frame, colours, false);
+        edge.paint(painter, area, colours);
     }
+    const int line = int(ratio); // the whole part
+    const int first = qRound(offset * ratio);
 
     for (const bool across : {true, false}) {
         SCOPED_TRACE(across ? "middle row" : "middle column");
-        const int length = across ? image.width() : image.height();
-        std::vector<QRgb> runs;
-        for (int i = 0; i < length; ++i) {
-            const QRgb pixel = across ? image.pixel(i, image.height() / 2) : image.pixel(image.width() / 2, i);
-            if (runs.empty() || runs.back() != pixel)
-                runs.push_back(pixel);
+        const int length = across ? qRound((area.right() + 1) * ratio) : qRound((area.bottom() + 1) * ratio);
+        const auto pixel = [&](int i) {
+            return across ? image.pixel(i, qRound((area.center().y() + 0.5) * ratio))
+                          : image.pixel(qRound((area.center().x() + 0.5) * ratio), i);
+        };
+        if (first > 0)
+            EXPECT_EQ(pixel(first - 1), qRgb(0, 255, 0)) << "drawn outside the rectangle";
+        EXPECT_EQ(pixel(length), qRgb(0, 255, 0)) << "drawn outside the rectangle";
+        std::vector<std::pair<QRgb, int>> runs;
+        for (int i = first; i < length; ++i) {
+            if (runs.empty() || runs.back().first != pixel(i))
+                runs.push_back({pixel(i), 0});
+            ++runs.back().second;
         }
-        const std::vector<QRgb> expected = {qRgb(255, 255, 255), qRgb(255, 255, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
-                                            qRgb(0, 0, 0)};
-        EXPECT_EQ(runs, expected);
+        std::vector<std::pair<QRgb, int>> expected;
+        const std::size_t half = edge.lines.size() / 2;
+        for (std::size_t i = 0; i < edge.lines.size(); ++i) {
+            if (i == half)
+                expected.push_back({qRgb(0, 255, 0), 0}); // the inside, any length
+            if (!expected.empty() && expected.back().first == edge.lines[i])
+                expected.back().second += line;
+            else
+                expected.push_back({edge.lines[i], line});
+        }
+        ASSERT_EQ(runs.size(), expected.size());
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].first, expected[i].first) << "run " << i;
+            if (i != half)
+                EXPECT_EQ(runs[i].second, expected[i].second) << "run " << i;
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, FrameAtRatio, testing::Values(1.0, 1.5, 2.0));
+const QRgb white = qRgb(255, 255, 255);
+const QRgb yellow = qRgb(255, 255, 0);
+const QRgb blue = qRgb(0, 0, 255);
+const QRgb black = qRgb(0, 0, 0);
+
+INSTANTIATE_TEST_SUITE_P(Ratios, EdgeAtRatio,
+                         testing::Combine(testing::Values(1.0, 1.5, 2.0), testing::Values(0, 1),
+                                          testing::Values(Edge{"ButtonFrame",
+                                                               [](QPainter& p, const QRect& r, const QPalette& c) {
+                                                                   tk::drawButtonFrame(p, r, c, false);
+                                                               },
+                                                               {white, yellow, blue, black}},
+                                                          Edge{"PressedButtonFrame",
+                                                               [](QPainter& p, const QRect& r, const QPalette& c) {
+                                                                   tk::drawButtonFrame(p, r, c, true);
+                                                               },
+                                                               {black, blue, yellow, white}},
+                                                          Edge{"PanelBevels",
+                                                               [](QPainter& p, const QRect& r, const QPalette& c) {
+                                                                   tk::drawEdge(p, r, c, tk::Relief::Lowered);
+                                                                   tk::drawEdge(p, r, c, tk::Relief::Raised, 1);
+                                                               },
+                                                               {blue, white, blue, white}},
+                                                          Edge{"EtchedFrame",
+                                                               [](QPainter& p, const QRect& r, const QPalette& c) {
+                                                                   tk::drawEtchedRect(p, r, c, tk::Relief::Lowered);
+                                                               },
+                                                               {blue, white, blue, white}},
+                                                          Edge{"GroupFrame",
+                                                               [](QPainter& p, const QRect& r, const QPalette& c) {
+                                                                   tk::drawGroupFrame(p, r, c);
+                                                               },
+                                                               {blue, white, blue, white}})),
+                         [](const auto& info) {
+                             return std::get<2>(info.param).name + std::string("At")
+                                    + std::to_string(int(std::get<0>(info.param) * 10)) + "Offset"
+                                    + std::to_string(std::get<1>(info.param));
+                         });
 
 } // namespace

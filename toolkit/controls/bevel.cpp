@@ -34,12 +34,7 @@ void Bevel::paintEvent(QPaintEvent*)
     const Relief relief = raised_ ? Relief::Raised : Relief::Lowered;
 
     if (shape_ == QLatin1String("frame")) {
-        // A shadow outline with a highlight outline one pixel further in and down
-        // makes the etched groove (or ridge, when raised) of a frame.
-        const QColor first = colors.color(raised_ ? QPalette::Light : QPalette::Dark);
-        const QColor second = colors.color(raised_ ? QPalette::Dark : QPalette::Light);
-        drawTwoColourRect(painter, r.adjusted(1, 1, 0, 0), second, second);
-        drawTwoColourRect(painter, r.adjusted(0, 0, -1, -1), first, first);
+        drawEtchedRect(painter, r, colors, relief);
     } else if (shape_ == QLatin1String("topline")) {
         drawEtchedLine(painter, r, Qt::Horizontal, colors, relief);
     } else if (shape_ == QLatin1String("bottomline")) {

@@ -52,13 +52,11 @@ void Panel::bevelsChanged()
 void Panel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QRect edge = rect();
-    if (hasBevel(bevelOuter_)) {
-        drawEdge(painter, edge, palette(), reliefOf(bevelOuter_));
-        edge.adjust(1, 1, -1, -1);
-    }
+    int band = 0;
+    if (hasBevel(bevelOuter_))
+        drawEdge(painter, rect(), palette(), reliefOf(bevelOuter_), band++);
     if (hasBevel(bevelInner_))
-        drawEdge(painter, edge, palette(), reliefOf(bevelInner_));
+        drawEdge(painter, rect(), palette(), reliefOf(bevelInner_), band);
 }
 
 } // namespace tk

@@ -1,6 +1,9 @@
 #include "toolkit/forms/classicstyle.h"
 
+#include "toolkit/controls/bevelpainter.h"
+
 #include <QIconEngine>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
@@ -80,6 +83,31 @@ QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
         [base = QPointer<QStyle>(baseStyle()), icon, kept, widget = QPointer<const QWidget>(widget)] {
             return base ? base->standardIcon(icon, &kept, widget.data()) : QIcon();
         }));
+}
+
+void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const
+{
+    if (element == CE_MenuBarEmptyArea && widget && qobject_cast<const QMainWindow*>(widget->parentWidget())) {
+        const QRect r = option->rect;
+        const QColor line = option->palette.dark().color();
+        painter->fillRect(r, option->palette.button());
+        drawTwoColourRect(*painter, QRect(r.left(), r.bottom(), r.width(), 1), line, line);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const
+{
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (element == PE_FrameGroupBox && frame && !(frame->features & QStyleOptionFrame::Flat) && frame->lineWidth == 1
+        && frame->midLineWidth == 0) {
+        drawGroupFrame(*painter, frame->rect, frame->palette);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 } // namespace tk

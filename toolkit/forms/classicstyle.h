@@ -16,6 +16,16 @@ public:
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+
+    // The line under a window's menu bar as a band of whole device pixels, below the
+    // menu titles: drawn as Qt draws it, on a screen scaled by 1.5 the titles cover
+    // half of it and it stops short of the window's left edge.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    // A group box's etched frame in bands of whole device pixels, alike on every side
+    // on a scaled screen.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
 };
 
 } // namespace tk
