@@ -6,6 +6,8 @@
 
 #include "toolkit/rules/soundrequest.h"
 
+#include <pulse/mainloop-api.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -35,10 +37,14 @@ public:
     bool finish(std::chrono::milliseconds patience);
 
 private:
+    struct Serving;
     void run(const std::string& applicationName, const std::vector<std::string>& preload);
+    void wake();
+    static void woken(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* serving);
     void report(const std::string& applicationName, const std::string& why);
 
     pa_mainloop* loop_;
+    int wakeup_[2] = {-1, -1}; // read, write
     std::mutex mutex_;
     std::condition_variable ended_;
     std::optional<SoundRequest> request_;
