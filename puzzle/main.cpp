@@ -6,6 +6,7 @@
 
 int main(int argc, char* argv[])
 {
+    tk::prepareWindowSystem();
     QApplication qt(argc, argv);
     // Wayland desktops find the window's icon and name through its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("app.classictrio.Tilora"));

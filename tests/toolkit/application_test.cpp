@@ -33,6 +33,21 @@ public:
 };
 SeesMainForm* SeesMainForm::Self = nullptr;
 
+// Repaints go through the X socket rather than shared memory, which costs two more
+// wake-ups a repaint.
+TEST(Application, windowSystemRepaintsWithoutSharedMemory)
+{
+    const QByteArray before = qgetenv("QT_XCB_NO_MITSHM");
+    const bool wasSet = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    qunsetenv("QT_XCB_NO_MITSHM");
+    tk::prepareWindowSystem();
+    EXPECT_TRUE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
+    if (wasSet)
+        qputenv("QT_XCB_NO_MITSHM", before);
+    else
+        qunsetenv("QT_XCB_NO_MITSHM");
+}
+
 TEST(Application, createsFormsHiddenWithTheirReferenceSetBeforeTheirCreationHandler)
 {
     tk::Application app;

@@ -7,6 +7,17 @@
 #include <QFont>
 
 namespace tk {
+
+void prepareWindowSystem()
+{
+    // Under X11 Qt hands each repaint to the X server through shared memory and makes a
+    // round trip to the server before the next one, which wakes the program's window
+    // thread and its X event thread twice more for every tick of a clock. The windows
+    // are small: their pixels cost nothing through the socket. (Qt asks only whether the
+    // variable is set.)
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
 namespace {
 
 Application* currentApplication = nullptr;

@@ -14,6 +14,10 @@
 
 namespace tk {
 
+// Settings the window system's plugin reads when it starts: call before the program's
+// QApplication is made.
+void prepareWindowSystem();
+
 class Application {
 public:
     // Needs an existing QApplication; the latest constructed Application is current.
