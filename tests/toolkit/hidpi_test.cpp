@@ -279,8 +279,9 @@ TEST_P(EdgeAtRatio, drawsEachLineInWholeDevicePixelsAlikeOnEverySide)
             return across ? image.pixel(i, qRound((area.center().y() + 0.5) * ratio))
                           : image.pixel(qRound((area.center().x() + 0.5) * ratio), i);
         };
-        if (first > 0)
+        if (first > 0) {
             EXPECT_EQ(pixel(first - 1), qRgb(0, 255, 0)) << "drawn outside the rectangle";
+        }
         EXPECT_EQ(pixel(length), qRgb(0, 255, 0)) << "drawn outside the rectangle";
         std::vector<std::pair<QRgb, int>> runs;
         for (int i = first; i < length; ++i) {
@@ -301,8 +302,9 @@ TEST_P(EdgeAtRatio, drawsEachLineInWholeDevicePixelsAlikeOnEverySide)
         ASSERT_EQ(runs.size(), expected.size());
         for (std::size_t i = 0; i < runs.size(); ++i) {
             EXPECT_EQ(runs[i].first, expected[i].first) << "run " << i;
-            if (i != half)
+            if (i != half) {
                 EXPECT_EQ(runs[i].second, expected[i].second) << "run " << i;
+            }
         }
     }
 }
