@@ -13,7 +13,7 @@
 # the set-up's own test).
 set -euo pipefail
 
-kind=test
+kind="test"
 print_only=false
 for arg in "$@"; do
     case "$arg" in
