@@ -38,16 +38,15 @@ installed() {
 groups=(
     "to build the programs: g++ cmake make pkg-config"
     "Qt 6 for the windows and their pictures: qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev"
-    "Qt Multimedia, which the sound player still builds on: qt6-multimedia-dev"
     "the fonts the windows ask for: fonts-liberation fonts-comic-neue"
-    "sound (decoding, the sound server's client, the desktop's event sounds): libsndfile1-dev libpulse-dev libcanberra-dev libcanberra-pulse sound-theme-freedesktop"
+    "sound (decoding, the sound server's client, the desktop's bell): libsndfile1-dev libpulse-dev sound-theme-freedesktop"
 )
 case "$kind" in
 test)
     groups+=(
-        "the test framework: libgtest-dev"
+        "the test framework, and Qt's switch for accessibility in the window tests: libgtest-dev qt6-base-private-dev"
         "the sanitizer and fuzzing builds and the format check: clang libclang-rt-14-dev clang-format"
-        "the end-to-end tests under a virtual X screen: xvfb xauth x11-utils xdotool imagemagick libxtst-dev"
+        "the end-to-end tests under a virtual X screen: xvfb xauth x11-utils xdotool imagemagick libxtst-dev procps"
         "a window manager and a Wayland compositor to run the programs under: openbox weston qt6-wayland"
         "the sound tests' recorder and tone tools: pulseaudio-utils sox"
         "the package checks: desktop-file-utils appstream lintian"
