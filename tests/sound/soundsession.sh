@@ -109,8 +109,10 @@ sound_wait_onset() {
     return 1
 }
 
+# tonescan gives an onset as the start of its 10 ms block, so a sound that starts in the
+# block of SINCE counts as after it: it shows up to 9 ms before SINCE.
 sound_onset_found() {
-    sound_onset=$(sound_scan | awk -v n="$1" -v s="$2" '$1 == n && $2 >= s {print $2; exit}')
+    sound_onset=$(sound_scan | awk -v n="$1" -v s="$2" '$1 == n && $2 >= s - s % 10 {print $2; exit}')
     [ -n "$sound_onset" ]
 }
 
@@ -248,7 +250,7 @@ sound_expect_cut_off() {
     # A glitch on a busy machine may break OLD into pieces: from the first piece after its
     # event to the last before NEW.
     read -r old_start old_end < <(sound_scan |
-        awk -v n="$old" -v s="$old_since" -v o="$onset" '$1 == n && $2 >= s && $2 < o {if (!f) f = $2; e = $3}
+        awk -v n="$old" -v s="$old_since" -v o="$onset" '$1 == n && $2 >= s - s % 10 && $2 < o {if (!f) f = $2; e = $3}
                                                        END {print f + 0, e + 0}')
     if [ "$old_end" -eq 0 ]; then
         echo "FAIL: $old did not sound before $new" >&2
