@@ -3,6 +3,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <string>
 
 namespace tk {
 namespace {
@@ -42,14 +43,18 @@ void letGo(pa_stream* stream)
     case PA_STREAM_READY:
         pa_stream_disconnect(stream);
         break;
-    case PA_STREAM_CREATING:
+    case PA_STREAM_CREATING: // disconnected once the server has made it
         break;
     case PA_STREAM_FAILED:
     case PA_STREAM_TERMINATED:
         endAbandoned(stream, nullptr);
         break;
     }
-    // A stream still being created is disconnected once the server has made it.
+}
+
+std::string serverError(pa_context* context)
+{
+    return std::string("no sound server answers (") + pa_strerror(pa_context_errno(context)) + ")";
 }
 
 } // namespace
@@ -58,9 +63,8 @@ struct PulseOutput::Playback {
     pa_stream* stream = nullptr;
     std::shared_ptr<const DecodedSound> sound;
     SoundClock::time_point askedAt;
-    std::size_t written = 0; // bytes
-    bool started = false;
-    pa_time_event* startDeadline = nullptr;
+    std::size_t written = 0;                // bytes
+    pa_time_event* startDeadline = nullptr; // until its first samples are written
 };
 
 PulseOutput::PulseOutput(pa_mainloop_api* loop, std::string applicationName,
@@ -105,7 +109,7 @@ void PulseOutput::connect()
     pa_context_set_state_callback(context_, contextChanged, this);
     // A game never starts a sound server of its own.
     if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        report_(std::string("no sound server answers (") + pa_strerror(pa_context_errno(context_)) + ")");
+        report_(serverError(context_));
         dropContext();
         return;
     }
@@ -136,7 +140,7 @@ void PulseOutput::contextChanged(pa_context* context, void* self)
     case PA_CONTEXT_TERMINATED:
         // The server went away (or never was): its streams end with it. The next sound
         // connects anew, to a server started again meanwhile.
-        output->report_(std::string("no sound server answers (") + pa_strerror(pa_context_errno(context)) + ")");
+        output->report_(serverError(context));
         output->waiting_.reset();
         output->abandon();
         output->dropContext();
@@ -188,13 +192,13 @@ void PulseOutput::start()
     std::shared_ptr<const DecodedSound> sound = std::move(waiting_);
     if (!sound || tooLate(waitingAskedAt_, SoundClock::now()))
         return;
-    pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(sound->sampleRate),
-                        static_cast<std::uint8_t>(sound->channels)};
+    pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(sound->sampleRate),
+                          static_cast<std::uint8_t>(sound->channels)};
     pa_channel_map map{};
-    if (!pa_sample_spec_valid(&spec)
+    if (!pa_sample_spec_valid(&format)
         || !pa_channel_map_init_extend(&map, static_cast<unsigned>(sound->channels), PA_CHANNEL_MAP_WAVEEX))
         return;
-    pa_stream* stream = pa_stream_new(context_, "Sound effect", &spec, &map);
+    pa_stream* stream = pa_stream_new(context_, "Sound effect", &format, &map);
     if (!stream)
         return;
     auto* playback = new Playback{stream, std::move(sound), waitingAskedAt_};
@@ -203,7 +207,7 @@ void PulseOutput::start()
     pa_stream_set_write_callback(stream, streamWants, this);
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(targetLatencyUsec, &spec));
+    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(targetLatencyUsec, &format));
     buffer.prebuf = static_cast<std::uint32_t>(-1);
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
@@ -221,13 +225,8 @@ void PulseOutput::start()
 
 void PulseOutput::startTimedOut(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self)
 {
-    auto* output = static_cast<PulseOutput*>(self);
-    if (!output->playing_)
-        return;
-    output->cancel(output->playing_->startDeadline);
     // Connected, but the server did not make the stream in time: it is hung or overloaded.
-    if (!output->playing_->started)
-        output->abandon();
+    static_cast<PulseOutput*>(self)->abandon();
 }
 
 void PulseOutput::streamChanged(pa_stream* stream, void* self)
@@ -255,13 +254,12 @@ void PulseOutput::streamWants(pa_stream* stream, std::size_t bytes, void* self)
 void PulseOutput::feed(std::size_t bytes)
 {
     Playback& playback = *playing_;
-    if (!playback.started) {
+    if (playback.startDeadline) {
         // Its first samples: a sound that could not start within its patience is dropped.
         if (tooLate(playback.askedAt, SoundClock::now())) {
             abandon();
             return;
         }
-        playback.started = true;
         cancel(playback.startDeadline);
     }
     const auto* data = reinterpret_cast<const std::uint8_t*>(playback.sound->samples.data());

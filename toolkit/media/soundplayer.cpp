@@ -48,13 +48,12 @@ const SoundModule* SoundPlayer::module()
 void SoundPlayer::preload(const QStringList& fileNames)
 {
     const std::lock_guard lock(mutex_);
-    if (!loading_ && !finished_)
+    if (!loader_.joinable() && !finished_)
         startLoading(fileNames);
 }
 
 void SoundPlayer::startLoading(const QStringList& fileNames)
 {
-    loading_ = true;
     std::vector<std::string> paths;
     for (const QString& name : fileNames)
         paths.push_back(QFile::encodeName(resolve(name)).toStdString());
@@ -101,7 +100,7 @@ void SoundPlayer::play(const QString& fileName)
             return;
         if (!loaded_) {
             waiting_ = std::move(request);
-            if (!loading_)
+            if (!loader_.joinable())
                 startLoading({});
             return;
         }

@@ -45,8 +45,7 @@ private:
     static void hand(const SoundModule* module, const SoundRequest& request);
 
     std::mutex mutex_;
-    std::thread loader_;
-    bool loading_ = false;
+    std::thread loader_; // joinable from the start of loading until finish()
     bool loaded_ = false;
     bool finished_ = false;
     const SoundModule* module_ = nullptr;
