@@ -10,7 +10,7 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using tk::test::WavSpec;
+using tk::test::WavRecipe;
 
 Bytes withChunkBeforeData(Bytes bytes, const std::string& chunk)
 {
@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     const auto folder = fuzzseeds::seedFolder(argc, argv);
     if (!folder)
         return 2;
-    const WavSpec recipes[] = {
+    const WavRecipe recipes[] = {
         {},
         {.channels = 2, .rate = 11025, .bits = 8, .frames = 81},
         {.rate = 44100, .bits = 32, .frames = 4},
@@ -38,7 +38,7 @@ int main(int argc, char** argv)
         {.frames = 40000}, // longer than the head the player reads
     };
     std::vector<Bytes> seeds;
-    for (const WavSpec& recipe : recipes)
+    for (const WavRecipe& recipe : recipes)
         seeds.push_back(tk::test::makeWav(recipe));
     seeds.push_back(withChunkBeforeData(tk::test::makeWav(), std::string("LIST\x06\0\0\0INFOxy", 14)));
     seeds.push_back(withChunkBeforeData(tk::test::makeWav(), std::string("JUNK\x01\0\0\0z\0", 10)));

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace {
@@ -23,57 +22,36 @@ Bytes withChunk(Bytes bytes, const std::string& chunk)
 TEST(RiffLayout, refusesEveryChunkThatClaimsMoreThanWhatHoldsIt)
 {
     using namespace std::string_literals;
+    const Bytes wav = tk::test::makeWav();
+    const auto cutTo = [&](std::size_t size) {
+        Bytes file = wav;
+        file.resize(size);
+        return file;
+    };
+    const auto withSize = [&](std::size_t at, std::uint32_t size) {
+        Bytes file = wav;
+        tk::test::putLe32(file, at, size);
+        return file;
+    };
     const struct {
         const char* name;
-        std::function<Bytes()> file;
+        Bytes file;
         RiffLayout expected;
     } cases[] = {
-        {"a plain WAV", [] { return tk::test::makeWav(); }, RiffLayout::Sound},
-        {"a LIST chunk of odd size, padded", [] { return tk::test::makeWav({.listBeforeFormat = true}); },
-         RiffLayout::Sound},
-        {"LIST/INFO with a sub-chunk",
-         [] { return withChunk(tk::test::makeWav(), "LIST\x0e\0\0\0INFOINAM\x02\0\0\0ab"s); }, RiffLayout::Sound},
-        {"the RIFF size wrong (streaming writers)",
-         [] {
-             Bytes b = tk::test::makeWav();
-             tk::test::putLe32(b, tk::test::wavRiffSize, 0xFFFFFFFFu);
-             return b;
-         },
-         RiffLayout::Sound},
-        {"data cut short",
-         [] {
-             Bytes b = tk::test::makeWav();
-             b.resize(b.size() - 10);
-             return b;
-         },
-         RiffLayout::Truncated},
-        {"data of four billion bytes",
-         [] {
-             Bytes b = tk::test::makeWav();
-             tk::test::putLe32(b, tk::test::wavDataSize, 0xFFFFFFFFu);
-             return b;
-         },
-         RiffLayout::Truncated},
-        {"a LIST chunk of four billion bytes",
-         [] { return withChunk(tk::test::makeWav(), "LIST\xff\xff\xff\xffINFO"s); }, RiffLayout::Broken},
-        {"a sub-chunk past its LIST",
-         [] { return withChunk(tk::test::makeWav(), "LIST\x0e\0\0\0INFOINAM\x20\0\0\0ab"s); }, RiffLayout::Broken},
-        {"fmt past the end",
-         [] {
-             Bytes b = tk::test::makeWav();
-             b.resize(30);
-             return b;
-         },
-         RiffLayout::Broken},
-        {"not RIFF",
-         [] {
-             return Bytes{'h', 'e', 'l', 'l', 'o'};
-         },
-         RiffLayout::NotRiff},
-        {"an AIFF file", [] { return Bytes{'F', 'O', 'R', 'M', 0, 0, 0, 4, 'A', 'I', 'F', 'F'}; }, RiffLayout::NotRiff},
+        {"a plain WAV", wav, RiffLayout::Sound},
+        {"a LIST chunk of odd size, padded", tk::test::makeWav({.listBeforeFormat = true}), RiffLayout::Sound},
+        {"LIST/INFO with a sub-chunk", withChunk(wav, "LIST\x0e\0\0\0INFOINAM\x02\0\0\0ab"s), RiffLayout::Sound},
+        {"the RIFF size wrong (streaming writers)", withSize(tk::test::wavRiffSize, 0xFFFFFFFFu), RiffLayout::Sound},
+        {"data cut short", cutTo(wav.size() - 10), RiffLayout::Truncated},
+        {"data of four billion bytes", withSize(tk::test::wavDataSize, 0xFFFFFFFFu), RiffLayout::Truncated},
+        {"a LIST chunk of four billion bytes", withChunk(wav, "LIST\xff\xff\xff\xffINFO"s), RiffLayout::Broken},
+        {"a sub-chunk past its LIST", withChunk(wav, "LIST\x0e\0\0\0INFOINAM\x20\0\0\0ab"s), RiffLayout::Broken},
+        {"fmt past the end", cutTo(30), RiffLayout::Broken},
+        {"not RIFF", Bytes{'h', 'e', 'l', 'l', 'o'}, RiffLayout::NotRiff},
+        {"an AIFF file", Bytes{'F', 'O', 'R', 'M', 0, 0, 0, 4, 'A', 'I', 'F', 'F'}, RiffLayout::NotRiff},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(tk::checkRiffLayout(c.file()), c.expected) << c.name;
+        EXPECT_EQ(tk::checkRiffLayout(c.file), c.expected) << c.name;
 }
 
 } // namespace

@@ -16,9 +16,9 @@ using tk::DecodeError;
 // The sound engine's scratch folder, with WAV files of the test's own.
 class Folder : public tk::test::ScratchFolder {
 public:
-    void writeWav(const std::string& name, const tk::test::WavSpec& spec = {}) const
+    void writeWav(const std::string& name, const tk::test::WavRecipe& recipe = {}) const
     {
-        write(name, tk::test::makeWav(spec));
+        write(name, tk::test::makeWav(recipe));
     }
 };
 

@@ -38,7 +38,7 @@ void putLe32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t val
         bytes.at(at + i) = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-std::vector<std::uint8_t> makeWav(const WavSpec& recipe)
+std::vector<std::uint8_t> makeWav(const WavRecipe& recipe)
 {
     const std::uint16_t blockAlign = static_cast<std::uint16_t>(recipe.channels * (recipe.bits / 8));
     std::vector<std::uint8_t> bytes;

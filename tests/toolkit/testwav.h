@@ -7,7 +7,7 @@
 
 namespace tk::test {
 
-struct WavSpec {
+struct WavRecipe {
     std::uint16_t format = 1; // 1 PCM, 3 float, 0xFFFE extensible
     std::uint16_t channels = 1;
     std::uint32_t rate = 8000;
@@ -17,7 +17,7 @@ struct WavSpec {
 };
 
 // A whole file: RIFF header, "fmt " and "data" with a short tone.
-std::vector<std::uint8_t> makeWav(const WavSpec& recipe = {});
+std::vector<std::uint8_t> makeWav(const WavRecipe& recipe = {});
 
 // Byte offsets in a file written by makeWav without the LIST chunk.
 inline constexpr std::size_t wavRiffSize = 4;
