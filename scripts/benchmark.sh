@@ -14,7 +14,7 @@ idle_seconds=10
 
 bash "$here/scripts/setup.sh"
 build="$here/build-bench"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTRIO_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" --target Tilora Barnyx Pixora bare_window text_window mapwatch clickprobe -j"$(nproc)" >/dev/null
 
 # shellcheck source-path=SCRIPTDIR source=../tests/sound/soundsession.sh

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building and running, or testing, the three
-# programs need: only what is missing, each group named with its reason before anything
-# is installed. Running it again installs nothing more.
+# Installs the Debian packages (Debian 12 "bookworm" or 13 "trixie") that building and
+# running, or testing, the three programs need: only what is missing, each group named
+# with its reason before anything is installed. Running it again installs nothing more.
 #   scripts/setup.sh run      what building and running need (scripts/run.sh)
 #   scripts/setup.sh test     that, and what the tests need (scripts/test.sh; the default)
 #   scripts/setup.sh assets   that of run, and what assets/src/make_assets.sh needs
@@ -10,7 +10,7 @@
 # pulseaudio nor pipewire-pulse): installing a second one makes both race for the
 # same socket at the next login, and the desktop can lose its sound.
 # SETUP_INSTALLED="pkg ...", when set, stands for what dpkg reports as installed (for
-# the set-up's own test).
+# the set-up's own test), and SETUP_RELEASE="codename" for the release /etc/os-release names.
 set -euo pipefail
 
 kind="test"
@@ -34,6 +34,18 @@ installed() {
     fi
 }
 
+# The few packages whose names differ between the releases.
+release=${SETUP_RELEASE-$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")}
+case "$release" in
+bookworm) clang_runtime=libclang-rt-14-dev ;;
+trixie) clang_runtime=libclang-rt-19-dev ;;
+*)
+    echo "setup: Debian 12 (bookworm) and 13 (trixie) are supported; this is '${release:-unknown}'," \
+        "so Debian 13's package names are tried" >&2
+    clang_runtime=libclang-rt-19-dev
+    ;;
+esac
+
 # One group a line: the reason, a colon, the packages.
 groups=(
     "to build the programs: g++ cmake make pkg-config"
@@ -44,13 +56,14 @@ groups=(
 case "$kind" in
 test)
     groups+=(
-        "the test framework, and Qt's switch for accessibility in the window tests: libgtest-dev qt6-base-private-dev"
-        "the sanitizer and fuzzing builds and the format check: clang libclang-rt-14-dev clang-format"
+        "the test framework, and Qt's switch for accessibility in the window tests: libgtest-dev libgmock-dev qt6-base-private-dev libxkbcommon-dev"
+        "the sanitizer and fuzzing builds and the format check: clang $clang_runtime clang-format"
         "the end-to-end tests under a virtual X screen: xvfb xauth x11-utils xdotool imagemagick libxtst-dev procps"
         "a window manager and a Wayland compositor to run the programs under: openbox weston qt6-wayland"
         "the sound tests' recorder and tone tools: pulseaudio-utils sox"
         "the package checks: desktop-file-utils appstream lintian"
         "the screen-reader tests: dbus at-spi2-core python3-pyatspi"
+        "the run command's and the package's tests in pristine Debian roots: mmdebstrap git"
     )
     if ! installed pulseaudio && ! installed pipewire-pulse; then
         groups+=("a sound server for the sound tests, as this machine has none: pulseaudio")

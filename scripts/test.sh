@@ -15,4 +15,4 @@ ctest --preset default -j"$jobs"
 
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j"$jobs"
-ctest --preset sanitize -j"$jobs" --label-exclude "fuzz|package"
+ctest --preset sanitize -j"$jobs" --label-exclude "fuzz|package|pristine"

@@ -68,6 +68,24 @@ everything=$(plan test "" | tr '\n' ' ')
 [ "$(PATH="$fakes:$PATH" SETUP_INSTALLED="$everything" bash "$setup" test --print)" = "setup: nothing to install" ] ||
     fail "test: a machine with everything still gets a plan"
 
+# Each release gets the names it ships: clang's runtime is versioned with clang, and
+# GoogleTest's mocks come in a package of their own. A release we do not know is told so
+# and gets the newest names.
+while read -r release runtime; do
+    packages=$(SETUP_RELEASE=$release plan test "" 2>/dev/null)
+    grep -qx "$runtime" <<<"$packages" || fail "test on $release: $runtime is missing from the plan"
+    grep -qx libgmock-dev <<<"$packages" || fail "test on $release: libgmock-dev is missing from the plan"
+    [ "$(grep -c '^libclang-rt-' <<<"$packages")" -eq 1 ] || fail "test on $release: not one clang runtime"
+done <<'TABLE'
+bookworm libclang-rt-14-dev
+trixie   libclang-rt-19-dev
+forky    libclang-rt-19-dev
+TABLE
+said=$(PATH="$fakes:$PATH" SETUP_RELEASE=forky SETUP_INSTALLED="" bash "$setup" run --print 2>&1 >/dev/null)
+grep -q "'forky'" <<<"$said" || fail "an unknown release is not named: '$said'"
+said=$(PATH="$fakes:$PATH" SETUP_RELEASE=trixie SETUP_INSTALLED="" bash "$setup" run --print 2>&1 >/dev/null)
+[ -z "$said" ] || fail "a supported release is warned about: '$said'"
+
 # Each line names its reason before its packages.
 while IFS= read -r line; do
     [[ "$line" =~ ^setup:\ [^:]+:\ [a-z0-9] ]] || fail "a plan line without its reason: $line"
