@@ -11,8 +11,8 @@
 
 # shellcheck source-path=SCRIPTDIR source=xsession.sh
 . "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
-# shellcheck source-path=SCRIPTDIR source=../sound/pulsesession.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../sound/pulsesession.sh"
+# shellcheck source-path=SCRIPTDIR source=../sound/pulseserver.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../sound/pulseserver.sh"
 
 # Starts weston on a 1280x1024 output, with its desktop shell (and so its panel along the
 # top), and exports WAYLAND_DISPLAY and a private XDG_RUNTIME_DIR for its clients. A

@@ -3,7 +3,7 @@
 # Debian packages of PipeWire, WirePlumber and PipeWire's PulseAudio server (and the
 # libraries only they use) with `apt-get download` into CACHE, and unpacks them with
 # `dpkg-deb -x` into ROOT. No maintainer script runs, no service is enabled, nothing is
-# installed: the machine keeps the one sound server it has. pipewiresession.sh runs the
+# installed: the machine keeps the one sound server it has. pipewireserver.sh runs the
 # servers from ROOT. A ROOT unpacked from the same packages before is kept as it is.
 #   privatepipewire.sh CACHE ROOT
 set -euo pipefail

@@ -3,12 +3,12 @@
 # (PulseAudio) or "pipewire" (PipeWire with its PulseAudio server). The clients reach both
 # through the PulseAudio socket in the server's folder (pulse_use), and both start with the
 # null sink `pulse_sink` as their default output. The folder remembers its server's kind.
-# Needs: pulseaudio-utils, and pulseaudio or PipeWire (pipewiresession.sh).
+# Needs: pulseaudio-utils, and pulseaudio or PipeWire (pipewireserver.sh).
 
-# shellcheck source-path=SCRIPTDIR source=pulsesession.sh
-. "$(dirname "${BASH_SOURCE[0]}")/pulsesession.sh"
-# shellcheck source-path=SCRIPTDIR source=pipewiresession.sh
-. "$(dirname "${BASH_SOURCE[0]}")/pipewiresession.sh"
+# shellcheck source-path=SCRIPTDIR source=pulseserver.sh
+. "$(dirname "${BASH_SOURCE[0]}")/pulseserver.sh"
+# shellcheck source-path=SCRIPTDIR source=pipewireserver.sh
+. "$(dirname "${BASH_SOURCE[0]}")/pipewireserver.sh"
 
 # Prints the kinds this machine can start, one a line.
 sound_server_kinds() {
