@@ -7,9 +7,10 @@
 
 namespace tk {
 
-// The time in the locale's long time format as a clock shows it in every language:
-// hours (0 to 23), minutes and seconds of two digits each in the locale's digits,
-// joined by the locale's time separator ("18:04:39", in Finnish "18.04.39").
+// The time in the locale's long time format as a clock shows it: the hours as the locale
+// writes them, minutes and seconds of two digits each, in the locale's digits, joined by
+// its time separator, with its AM or PM mark where it keeps a 12-hour clock ("6:04:39 PM"
+// in English (US), "18:04:39" in German, "18.04.39" in Finnish).
 QString longTimeText(const QTime& time, const QLocale& locale = QLocale::system());
 
 } // namespace tk
