@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package the way the README does (prefix /usr, Release, cpack -G DEB,
-# which strips the binaries) in a tree of its own, then checks it: every program in
-# /usr/games with its manual page, and not one error or warning from lintian.
+# Builds the Debian package the way the README does (build_package.sh), then checks it:
+# every program in /usr/games with its manual page, and not one error or warning from lintian.
 # usage: check_package.sh SOURCE_DIR TREE_DIR PROGRAM... [-- CMAKE_OPTION...]
 # Exits 77 (skipped) when lintian or dpkg-deb is not installed.
 set -euo pipefail
@@ -22,18 +21,7 @@ while (($#)) && [[ $1 != -- ]]; do
 done
 (($#)) && shift
 
-cmake -S "$source_dir" -B "$tree" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "$@" >/dev/null
-# Only what the package holds; cpack would otherwise build every test as well.
-cmake --build "$tree" -j"$(nproc)" --target "${programs[@]}" toolkit_sound trio_package_docs >/dev/null
-
-rm -f "$tree"/*.deb
-if ! (cd "$tree" && cpack -G DEB) >"$tree/cpack.log" 2>&1; then
-  cat "$tree/cpack.log"
-  exit 1
-fi
-debs=("$tree"/*.deb)
-deb=${debs[0]}
+deb=$(bash "$(dirname "$0")/build_package.sh" "$source_dir" "$tree" "${programs[*]}" "$@")
 echo "built ${deb##*/}"
 
 failed=0
