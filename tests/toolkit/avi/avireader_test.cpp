@@ -68,7 +68,7 @@ TEST(AviReader, takesFrameTimeFromMainHeaderElseStreamRateHeldToSaneRange)
         {0, 100, 1, 10'000'000},         // a rate too slow, held alike
     };
     for (const FrameTimeCase& c : cases) {
-        ClipSpec recipe = paletteClip();
+        ClipRecipe recipe = paletteClip();
         recipe.microsPerFrame = c.mainMicros;
         recipe.scale = c.scale;
         recipe.rate = c.rate;
@@ -94,13 +94,13 @@ TEST(AviReader, refusesEveryHostileClipWithAnError)
 
 TEST(AviReader, refusesMoreFramesThanTheBudgetAllows)
 {
-    ClipSpec tooManyPixels = rleClip();
+    ClipRecipe tooManyPixels = rleClip();
     tooManyPixels.width = 4096;
     tooManyPixels.height = 4096;
     tooManyPixels.frames = {Rle8{}.endOfBitmap().bytes(), Rle8{}.endOfBitmap().bytes()};
     EXPECT_THROW(tk::avi::read(writeClip(tooManyPixels).bytes), tk::avi::Error);
 
-    ClipSpec tooManyFrames = rleClip();
+    ClipRecipe tooManyFrames = rleClip();
     tooManyFrames.width = 1;
     tooManyFrames.height = 1;
     tooManyFrames.index = Index::none;

@@ -61,7 +61,7 @@ std::string streamCode(std::size_t number, const char* kind)
     return std::string{static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)} + kind;
 }
 
-Bytes mainHeader(const ClipSpec& recipe)
+Bytes mainHeader(const ClipRecipe& recipe)
 {
     Bytes header;
     appendU32(header, recipe.microsPerFrame);
@@ -78,7 +78,7 @@ Bytes mainHeader(const ClipSpec& recipe)
     return header;
 }
 
-Bytes streamHeader(const std::string& type, const ClipSpec& recipe)
+Bytes streamHeader(const std::string& type, const ClipRecipe& recipe)
 {
     Bytes header;
     appendCode(header, type);
@@ -91,7 +91,7 @@ Bytes streamHeader(const std::string& type, const ClipSpec& recipe)
     return header;
 }
 
-Bytes bitmapInfo(const ClipSpec& recipe)
+Bytes bitmapInfo(const ClipRecipe& recipe)
 {
     Bytes info;
     appendU32(info, 40);
@@ -110,7 +110,7 @@ Bytes bitmapInfo(const ClipSpec& recipe)
     return info;
 }
 
-void writeHeaderList(RiffBuilder& riff, const ClipSpec& recipe, ClipLayout& at)
+void writeHeaderList(RiffBuilder& riff, const ClipRecipe& recipe, ClipLayout& at)
 {
     at.hdrlSize = riff.openList("LIST", "hdrl");
     const Bytes avih = mainHeader(recipe);
@@ -143,7 +143,7 @@ struct IndexEntry {
     std::uint32_t size;
 };
 
-std::vector<IndexEntry> writeMoviList(RiffBuilder& riff, const ClipSpec& recipe, ClipLayout& at)
+std::vector<IndexEntry> writeMoviList(RiffBuilder& riff, const ClipRecipe& recipe, ClipLayout& at)
 {
     const std::size_t videoNumber = recipe.streamsBefore.size();
     std::vector<IndexEntry> entries;
@@ -173,7 +173,7 @@ std::vector<IndexEntry> writeMoviList(RiffBuilder& riff, const ClipSpec& recipe,
     return entries;
 }
 
-void writeIndex(RiffBuilder& riff, const ClipSpec& recipe, const std::vector<IndexEntry>& entries, ClipLayout& at)
+void writeIndex(RiffBuilder& riff, const ClipRecipe& recipe, const std::vector<IndexEntry>& entries, ClipLayout& at)
 {
     const std::size_t base = recipe.index == Index::fromMovi ? at.moviType : 0;
     Bytes index;
@@ -202,7 +202,7 @@ void putU32(Bytes& bytes, std::size_t at, std::uint32_t value)
         bytes.at(at + static_cast<std::size_t>(shift / 8)) = static_cast<std::uint8_t>(value >> shift);
 }
 
-WrittenClip writeClip(const ClipSpec& recipe)
+WrittenClip writeClip(const ClipRecipe& recipe)
 {
     WrittenClip clip;
     RiffBuilder riff;

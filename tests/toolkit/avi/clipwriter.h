@@ -14,7 +14,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 enum class Index { none, fromMovi, fromFileStart };
 
-struct ClipSpec {
+struct ClipRecipe {
     std::int32_t width = 3;
     std::int32_t height = 2; // negative: rows stored top row first
     std::uint16_t bitCount = 8;
@@ -58,7 +58,7 @@ struct WrittenClip {
     ClipLayout at;
 };
 
-WrittenClip writeClip(const ClipSpec& recipe);
+WrittenClip writeClip(const ClipRecipe& recipe);
 
 // DIB rows from samples given top row first: palette indices, 5-5-5 words, 0xRRGGBB, or
 // for 32 bits 0xXXRRGGBB; each row padded to 4 bytes with non-zero filler.

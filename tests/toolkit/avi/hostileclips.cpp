@@ -23,27 +23,27 @@ std::uint32_t getU32(const Bytes& bytes, std::size_t at)
                                       | bytes.at(at + 3) << 24);
 }
 
-HostileClip patched(std::string name, const ClipSpec& recipe, std::string expected, const Patch& patch)
+HostileClip patched(std::string name, const ClipRecipe& recipe, std::string expected, const Patch& patch)
 {
     WrittenClip clip = writeClip(recipe);
     patch(clip.bytes, clip.at);
     return {std::move(name), std::move(clip.bytes), std::move(expected)};
 }
 
-HostileClip written(std::string name, const ClipSpec& recipe, std::string expected)
+HostileClip written(std::string name, const ClipRecipe& recipe, std::string expected)
 {
     return {std::move(name), writeClip(recipe).bytes, std::move(expected)};
 }
 
-ClipSpec with(ClipSpec recipe, const std::function<void(ClipSpec&)>& change)
+ClipRecipe with(ClipRecipe recipe, const std::function<void(ClipRecipe&)>& change)
 {
     change(recipe);
     return recipe;
 }
 
-ClipSpec rleWithFirstFrame(const Rle8& codes)
+ClipRecipe rleWithFirstFrame(const Rle8& codes)
 {
-    ClipSpec recipe = rleClip();
+    ClipRecipe recipe = rleClip();
     recipe.frames.at(0) = codes.bytes();
     return recipe;
 }
@@ -51,7 +51,7 @@ ClipSpec rleWithFirstFrame(const Rle8& codes)
 // Every prefix of the clip, as a file cut off in transit (its RIFF size now too large) and
 // as one whose RIFF size was rewritten to match, so the cut lands inside the inner chunks.
 // Cut exactly before 'idx1' the rewritten clip is a good clip without an index, so it is left out.
-void addTruncations(std::vector<HostileClip>& clips, const std::string& baseName, const ClipSpec& recipe)
+void addTruncations(std::vector<HostileClip>& clips, const std::string& baseName, const ClipRecipe& recipe)
 {
     const WrittenClip clip = writeClip(recipe);
     for (std::size_t cut = 0; cut < clip.bytes.size(); ++cut) {
@@ -66,7 +66,7 @@ void addTruncations(std::vector<HostileClip>& clips, const std::string& baseName
 
 void addContainerCases(std::vector<HostileClip>& clips)
 {
-    const ClipSpec good = paletteClip();
+    const ClipRecipe good = paletteClip();
     clips.push_back({"empty file", {}, "not a RIFF file"});
     clips.push_back(patched("not RIFF", good, "not a RIFF file", [](Bytes& b, const ClipLayout&) { b[0] = 'X'; }));
     clips.push_back(
@@ -97,7 +97,7 @@ void addContainerCases(std::vector<HostileClip>& clips)
                 [](Bytes& b, const ClipLayout& at) { putU32(b, at.moviSize, getU32(b, at.moviSize) - 4); }));
     clips.push_back(patched("frame size near 4 GiB", good, "past the end of 'movi'",
                             [](Bytes& b, const ClipLayout& at) { putU32(b, at.firstFrameSize, 0xFFFFFFFE); }));
-    clips.push_back(patched("'rec ' list past movi", with(good, [](ClipSpec& s) { s.recLists = true; }),
+    clips.push_back(patched("'rec ' list past movi", with(good, [](ClipRecipe& clip) { clip.recLists = true; }),
                             "past the end of 'movi'",
                             [](Bytes& b, const ClipLayout& at) { putU32(b, at.firstRecSize, 0xFFFFFF00); }));
     clips.push_back(patched("idx1 size near 4 GiB", good, "past the end of 'AVI '",
@@ -112,30 +112,30 @@ void addContainerCases(std::vector<HostileClip>& clips)
                             [](Bytes& b, const ClipLayout& at) { putCode(b, at.strfId, "strX"); }));
     clips.push_back(patched("missing movi", good, "'movi' is missing",
                             [](Bytes& b, const ClipLayout& at) { putCode(b, at.moviType, "movX"); }));
-    clips.push_back(written("no frames", with(good, [](ClipSpec& s) { s.frames.clear(); }), "no video frames"));
+    clips.push_back(written("no frames", with(good, [](ClipRecipe& clip) { clip.frames.clear(); }), "no video frames"));
 }
 
 void addStreamCases(std::vector<HostileClip>& clips)
 {
-    const ClipSpec good = paletteClip();
+    const ClipRecipe good = paletteClip();
     clips.push_back(patched("no video stream", good, "no video stream",
                             [](Bytes& b, const ClipLayout& at) { putCode(b, at.strhType, "txts"); }));
     clips.push_back(patched("the only stream is audio", good, "audio stream",
                             [](Bytes& b, const ClipLayout& at) { putCode(b, at.strhType, "auds"); }));
     clips.push_back(written("an audio stream beside the video",
-                            with(good, [](ClipSpec& s) { s.streamsBefore = {"auds"}; }), "audio stream"));
+                            with(good, [](ClipRecipe& clip) { clip.streamsBefore = {"auds"}; }), "audio stream"));
     clips.push_back(written("no frame rate anywhere",
                             with(good,
-                                 [](ClipSpec& s) {
-                                     s.microsPerFrame = 0;
-                                     s.rate = 0;
+                                 [](ClipRecipe& clip) {
+                                     clip.microsPerFrame = 0;
+                                     clip.rate = 0;
                                  }),
                             "no frame rate"));
     clips.push_back(written("no frame rate, scale zero",
                             with(good,
-                                 [](ClipSpec& s) {
-                                     s.microsPerFrame = 0;
-                                     s.scale = 0;
+                                 [](ClipRecipe& clip) {
+                                     clip.microsPerFrame = 0;
+                                     clip.scale = 0;
                                  }),
                             "no frame rate"));
 
@@ -170,17 +170,17 @@ void addStreamCases(std::vector<HostileClip>& clips)
     };
     for (std::uint16_t bits : {0, 1, 4, 15, 48})
         bitCount(bits);
-    clips.push_back(
-        written("8 bits without a palette", with(good, [](ClipSpec& s) { s.palette.clear(); }), "has no palette"));
-    clips.push_back(written("frame shorter than its rows", with(good, [](ClipSpec& s) { s.frames[1].resize(7); }),
-                            "frame 1 holds 7 bytes"));
-    clips.push_back(
-        written("first frame empty", with(good, [](ClipSpec& s) { s.frames[0].clear(); }), "first frame is empty"));
+    clips.push_back(written("8 bits without a palette", with(good, [](ClipRecipe& clip) { clip.palette.clear(); }),
+                            "has no palette"));
+    clips.push_back(written("frame shorter than its rows",
+                            with(good, [](ClipRecipe& clip) { clip.frames[1].resize(7); }), "frame 1 holds 7 bytes"));
+    clips.push_back(written("first frame empty", with(good, [](ClipRecipe& clip) { clip.frames[0].clear(); }),
+                            "first frame is empty"));
 }
 
 void addIndexCases(std::vector<HostileClip>& clips)
 {
-    const ClipSpec good = paletteClip();
+    const ClipRecipe good = paletteClip();
     const auto entry = [&](std::string name, std::size_t entryIndex, std::size_t field, std::string expected,
                            const std::function<std::uint32_t(std::uint32_t)>& change) {
         clips.push_back(patched(std::move(name), good, std::move(expected), [=](Bytes& b, const ClipLayout& at) {
@@ -215,18 +215,18 @@ void addRleCases(std::vector<HostileClip>& clips)
     rle("RLE delta past the frame", Rle8{}.delta(0, 4), "moves past the frame");
     rle("RLE colour past the palette", Rle8{}.run(2, 6), "past its palette of 6");
     rle("RLE absolute colour past the palette", Rle8{}.absolute({1, 200, 2}), "past its palette of 6");
-    clips.push_back(written("RLE data ends inside a run", with(rleClip(), [](ClipSpec& s) { s.frames[0] = {3}; }),
-                            "ends inside a code"));
+    clips.push_back(written("RLE data ends inside a run",
+                            with(rleClip(), [](ClipRecipe& clip) { clip.frames[0] = {3}; }), "ends inside a code"));
     clips.push_back(written("RLE delta cut off",
                             with(rleClip(),
-                                 [](ClipSpec& s) {
-                                     s.frames[1] = {0, 2, 1};
+                                 [](ClipRecipe& clip) {
+                                     clip.frames[1] = {0, 2, 1};
                                  }),
                             "ends inside a code"));
     clips.push_back(written("RLE absolute run cut off",
                             with(rleClip(),
-                                 [](ClipSpec& s) {
-                                     s.frames[0] = {0, 5, 1, 2};
+                                 [](ClipRecipe& clip) {
+                                     clip.frames[0] = {0, 5, 1, 2};
                                  }),
                             "past the end of its data"));
     clips.push_back(patched("RLE stored top-down", rleClip(), "bottom-up", [](Bytes& b, const ClipLayout& at) {
@@ -246,9 +246,9 @@ std::vector<HostileClip> hostileClips()
     addIndexCases(clips);
     addRleCases(clips);
     addTruncations(clips, "8-bit clip", paletteClip());
-    addTruncations(clips, "clip with JUNK and 'rec ' lists", with(paletteClip(), [](ClipSpec& s) {
-                       s.junk = true;
-                       s.recLists = true;
+    addTruncations(clips, "clip with JUNK and 'rec ' lists", with(paletteClip(), [](ClipRecipe& clip) {
+                       clip.junk = true;
+                       clip.recLists = true;
                    }));
     addTruncations(clips, "RLE8 clip", rleClip());
     return clips;

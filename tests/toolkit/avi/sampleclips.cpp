@@ -62,9 +62,9 @@ std::uint32_t sampleFor(int bitCount, const Colour& colour, std::uint8_t index)
     }
 }
 
-ClipSpec rgbClip(int bitCount, std::int32_t height)
+ClipRecipe rgbClip(int bitCount, std::int32_t height)
 {
-    ClipSpec recipe;
+    ClipRecipe recipe;
     recipe.height = height;
     recipe.bitCount = static_cast<std::uint16_t>(bitCount);
     if (bitCount == 8)
@@ -78,7 +78,7 @@ ClipSpec rgbClip(int bitCount, std::int32_t height)
     return recipe;
 }
 
-SampleClip sample(std::string name, ClipSpec recipe)
+SampleClip sample(std::string name, ClipRecipe recipe)
 {
     SampleClip clip{std::move(name), std::move(recipe), 3, 2, 100'000, {expected(pictureA), expected(pictureB)}};
     return clip;
@@ -86,14 +86,14 @@ SampleClip sample(std::string name, ClipSpec recipe)
 
 } // namespace
 
-ClipSpec paletteClip()
+ClipRecipe paletteClip()
 {
     return rgbClip(8, 2);
 }
 
-ClipSpec rleClip()
+ClipRecipe rleClip()
 {
-    ClipSpec recipe;
+    ClipRecipe recipe;
     recipe.width = 5;
     recipe.height = 3;
     recipe.compression = 1;
@@ -120,11 +120,11 @@ std::vector<SampleClip> sampleClips()
     std::vector<SampleClip> clips;
     clips.push_back(sample("8 bits, bottom-up, index counted from movi", paletteClip()));
 
-    ClipSpec topDown8 = rgbClip(8, -2);
+    ClipRecipe topDown8 = rgbClip(8, -2);
     topDown8.colorsUsed = 6;
     clips.push_back(sample("8 bits, top-down, six colours used", topDown8));
 
-    ClipSpec fiveFiveFive = rgbClip(16, 2);
+    ClipRecipe fiveFiveFive = rgbClip(16, 2);
     fiveFiveFive.junk = true;
     SampleClip sixteen = sample("16 bits 5-5-5, with JUNK, vprp, ix## and INFO chunks", fiveFiveFive);
     for (Picture& frame : sixteen.frames)
@@ -133,26 +133,26 @@ std::vector<SampleClip> sampleClips()
                 pixel = 0xFF848484u;
     clips.push_back(sixteen);
 
-    ClipSpec fileOffsets = rgbClip(24, 2);
+    ClipRecipe fileOffsets = rgbClip(24, 2);
     fileOffsets.index = Index::fromFileStart;
     fileOffsets.sizeImage = 18; // rows without their padding: the reader must pad anyway
     clips.push_back(sample("24 bits, index counted from the file's start", fileOffsets));
 
-    ClipSpec records = rgbClip(24, -2);
+    ClipRecipe records = rgbClip(24, -2);
     records.recLists = true;
     clips.push_back(sample("24 bits, top-down, frames in 'rec ' lists", records));
 
-    ClipSpec noIndex = rgbClip(32, 2);
+    ClipRecipe noIndex = rgbClip(32, 2);
     noIndex.index = Index::none;
     noIndex.sizeImage = 0xFFFFFFFF;
     clips.push_back(sample("32 bits without an index", noIndex));
 
-    ClipSpec secondStream = rgbClip(24, 2);
+    ClipRecipe secondStream = rgbClip(24, 2);
     secondStream.streamsBefore = {"txts"};
     secondStream.junk = true;
     clips.push_back(sample("video as the second stream, after a text stream", secondStream));
 
-    ClipSpec rated = paletteClip();
+    ClipRecipe rated = paletteClip();
     rated.microsPerFrame = 0;
     rated.scale = 2;
     rated.rate = 30;

@@ -13,7 +13,7 @@ using Picture = std::vector<std::uint32_t>; // 0xAARRGGBB, top row first
 
 struct SampleClip {
     std::string name;
-    ClipSpec recipe;
+    ClipRecipe recipe;
     int width = 0;
     int height = 0;
     std::int64_t frameMicros = 0;
@@ -21,9 +21,9 @@ struct SampleClip {
 };
 
 // An 8-bit, 3 by 2 clip of two frames with an index; the base of most hostile variants.
-ClipSpec paletteClip();
+ClipRecipe paletteClip();
 // A 5 by 3 RLE8 clip: a key frame, a delta frame and an empty frame.
-ClipSpec rleClip();
+ClipRecipe rleClip();
 
 std::vector<SampleClip> sampleClips();
 
