@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building and testing need (scripts/setup.sh test), builds and runs every
 # test headless; exits non-zero on any failure.
-# The suite runs twice: in the ordinary build (with a short fuzzing pass of the AVI
-# reader), then built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The suite runs twice: in the ordinary build (with it the short fuzzing passes over the
+# AVI reader and the sound decoder, the Debian package's check, and the run command and
+# the package tried in pristine Debian 12 and 13 roots), then built with AddressSanitizer
+# and UndefinedBehaviorSanitizer, without those, which the sanitizers would only slow.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)

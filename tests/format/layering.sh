@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # layering.sh SOURCE_DIR QT_FREE_FILE...
 # Checks the include lines against the rules that keep the rooms apart:
-#   - the Qt-free files (the programs' logic libraries, toolkit/rules/, toolkit/avi/)
-#     include no Qt header, and of the project's headers only other Qt-free ones;
+#   - the Qt-free files (the programs' logic libraries, toolkit/rules/, toolkit/avi/,
+#     and the sound engine and module in toolkit/media/) include no Qt header, and of
+#     the project's headers only other Qt-free ones;
 #   - the toolkit includes no program;
 #   - no program includes another;
 #   - the controls include nothing from the forms.
