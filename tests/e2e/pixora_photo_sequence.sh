@@ -4,10 +4,14 @@
 # OK plays the shutter and opens the progress window, whose "Ver fotografia" answers once
 # the bar is full, about 20 s later; the picture then covers the whole screen, a panel
 # included, until a key that types a character closes it, back to the shutter dialog.
+# With "minimised", the user minimises the progress window as soon as it opens and restores
+# it once the bar would be full: the bar has gone on filling out of sight, and the button
+# answers at once, not 20 s later. That wants a window manager to minimise the window.
 # Slow by its nature: the progress window cannot be hurried, so one run checks every step.
-#   pixora_photo_sequence.sh BINARY
+#   pixora_photo_sequence.sh BINARY [minimised]
 set -euo pipefail
 binary=$1
+variant=${2:-}
 # shellcheck source-path=SCRIPTDIR source=xsession.sh
 . "$(dirname "$0")/xsession.sh"
 
@@ -56,8 +60,29 @@ if e2e_has_window "Fotografia"; then
     exit 1
 fi
 started=$SECONDS
+if [ "$variant" = minimised ]; then
+    e2e_wm_running || { echo "FAIL: no window manager to minimise the progress window"; exit 1; }
+    xdotool windowminimize --sync "$progress"
+    minimised() {
+        [[ " $(e2e_window_property "$progress" _NET_WM_STATE | xargs) " == *" _NET_WM_STATE_HIDDEN "* ]] &&
+            e2e_none_titled "Progreso"
+    }
+    e2e_until minimised || { echo "FAIL: the progress window was not minimised"; exit 1; }
+    echo "the progress window is minimised"
+    # The bar fills in about 20 s; the window stays minimised a little longer.
+    [ $((started + 22 - SECONDS)) -le 0 ] || sleep $((started + 22 - SECONDS))
+    xdotool windowactivate --sync "$progress"
+    e2e_has_window "Progreso" || { echo "FAIL: the progress window was not restored"; exit 1; }
+    restored=$SECONDS
+    echo "the progress window was restored after $((restored - started)) s"
+fi
 e2e_patience=120 e2e_until ready || { echo "FAIL: 'Ver fotografia' was not enabled within 60 s"; exit 1; }
 echo "'Ver fotografia' was enabled after $((SECONDS - started)) s"
+# Had the bar stopped while minimised, it would take 20 s more from the restoring.
+if [ "$variant" = minimised ] && [ $((SECONDS - restored)) -gt 8 ]; then
+    echo "FAIL: the bar stood still while the progress window was minimised"
+    exit 1
+fi
 e2e_click "$progress" $((126 + 37)) $((60 + 11))
 photo=$(e2e_wait_window "Fotografia")
 echo "'Ver fotografia' opened the picture"

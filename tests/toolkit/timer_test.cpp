@@ -90,6 +90,56 @@ TEST(Timer, runsOnlyWhileItsWindowShowsWhenToldTo)
     EXPECT_TRUE(shownFirst.isActive()) << "a window already shown keeps it running";
 }
 
+// Counts the Show and Hide events a window receives.
+class ShowHideCount : public QObject {
+public:
+    explicit ShowHideCount(QWidget* window) { window->installEventFilter(this); }
+    int shows = 0;
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        shows += event->type() == QEvent::Show;
+        hides += event->type() == QEvent::Hide;
+        return false;
+    }
+};
+
+// Minimising sends the window Hide as the program's hiding does, and restoring sends
+// Show; a timer told to run while its window shows runs on behind a minimised window,
+// untouched by the restoring, and stops only when the program hides the window.
+TEST(Timer, runsOnWhileItsWindowIsMinimised)
+{
+    tk::Application app;
+    tk::test::ProbeForm form;
+    tk::Timer timer(&form, 5);
+    timer.runWhileShown(&form);
+    int ticks = 0;
+    tk::on(&timer, &QTimer::timeout, &form, [&] { ++ticks; });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ShowHideCount events(&form);
+    const int running = timer.timerId();
+
+    form.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMinimized() && events.hides == 1; }, 2000))
+        << "minimising sent " << events.hides << " Hide events";
+    EXPECT_FALSE(form.isHidden());
+    EXPECT_TRUE(timer.isActive());
+    const int beforeMinimisedTicks = ticks;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= beforeMinimisedTicks + 3; }, 2000)) << "no tick while minimised";
+
+    form.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isMinimized() && events.shows == 1; }, 2000))
+        << "restoring sent " << events.shows << " Show events";
+    EXPECT_EQ(timer.timerId(), running) << "restoring started the timer anew";
+
+    form.hide();
+    EXPECT_EQ(events.hides, 2);
+    EXPECT_FALSE(timer.isActive()) << "the program hid the window";
+}
+
 TEST(Timer, ticksThatFallDueWhileBusyMergeIntoOne)
 {
     tk::Timer timer(nullptr, 5);

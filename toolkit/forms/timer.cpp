@@ -31,9 +31,11 @@ void Timer::runWhileShown(QWidget* window)
 bool Timer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window_) {
-        if (event->type() == QEvent::Show)
+        // Minimising sends Hide and restoring Show too, but a minimised window is only
+        // out of sight: its timer runs on, and its restoring does not start it anew.
+        if (event->type() == QEvent::Show && !isActive())
             start();
-        else if (event->type() == QEvent::Hide)
+        else if (event->type() == QEvent::Hide && window_->isHidden())
             stop();
     }
     return QTimer::eventFilter(watched, event);

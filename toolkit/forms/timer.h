@@ -20,6 +20,7 @@ public:
     // From now on the timer runs only while the window is shown, for a timer whose
     // ticks change nothing anyone can see while it is hidden: a hidden program then
     // wakes nobody. Each showing starts it anew, its first tick one interval later.
+    // Only the program's hiding stops it: a window the user minimised runs on.
     void runWhileShown(QWidget* window);
 
 protected:
