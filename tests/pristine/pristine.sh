@@ -80,7 +80,8 @@ stop_program() {
 run_command() {
     local root=$1 program=$2 title=$3 log="$e2e_work/run-$2.log" started run
     started=$EPOCHREALTIME
-    pristine_in "$root" "cd /root/classic-trio && exec scripts/run.sh $program" >"$log" 2>&1 &
+    pristine_command_in "$root" "cd /root/classic-trio && exec scripts/run.sh $program"
+    "${pristine_command[@]}" >"$log" 2>&1 &
     run=$!
     e2e_pids+=("$run")
     # Setting up and building take minutes in a fresh root; the test's timeout is the limit.
@@ -125,7 +126,7 @@ expect_run_only() {
 
 # --- 1. The README's run command --------------------------------------------------------
 run_started=$SECONDS
-root=$(pristine_root "$tarball" "$release-run")
+pristine_root "$tarball" "$release-run"
 mkdir -p "$root/root"
 git -C "$source_dir" archive --format=tar --prefix=classic-trio/ HEAD | tar -xf - -C "$root/root"
 for pair in "${programs[@]}"; do
@@ -161,7 +162,7 @@ fi
 pristine_remove "$root"
 
 # --- 2. The package ---------------------------------------------------------------------
-root=$(pristine_root "$tarball" "$release-package")
+pristine_root "$tarball" "$release-package"
 cp "$deb" "$root/root/"
 pristine_in "$root" "apt-get update -qq && apt-get install -y -qq --no-install-recommends ./${deb##*/} >/dev/null" \
     DEBIAN_FRONTEND=noninteractive >"$e2e_work/install.log" 2>&1 ||
@@ -184,8 +185,8 @@ for pair in "${programs[@]}"; do
     command=$(desktop_value "$launcher" Exec)
     folder=$(desktop_value "$launcher" Path)
     started=$EPOCHREALTIME
-    pristine_in "$root" "cd ${folder:-/root} && exec $command" PULSE_SERVER=unix:/run/trio-sound/native \
-        >"$e2e_work/$program.log" 2>&1 &
+    pristine_command_in "$root" "cd ${folder:-/root} && exec $command" PULSE_SERVER=unix:/run/trio-sound/native
+    "${pristine_command[@]}" >"$e2e_work/$program.log" 2>&1 &
     pid=$!
     e2e_pids+=("$pid")
     main=$(e2e_wait_window "$title") || { cat "$e2e_work/$program.log"; exit 1; }

@@ -113,10 +113,11 @@ pristine_base() {
 
 # Extracts a fresh root from TARBALL, gives it this machine's name servers, keeps the
 # daemons that packages would start from starting inside it, and mounts /proc, /dev, /sys
-# and the X server's socket folder. Prints its folder.
+# and the X server's socket folder. Sets `root` to its folder. (Not to be run in a
+# subshell: pristine_remove_all must learn of every root made.)
 #   pristine_root TARBALL NAME
 pristine_root() {
-    local tarball=$1 root place
+    local tarball=$1 place
     root=$(mktemp -d "$pristine_roots/$2.XXXXXX")
     pristine_made+=("$root")
     tar -xpf "$tarball" --numeric-owner -C "$root"
@@ -127,7 +128,6 @@ pristine_root() {
     for place in /proc /dev /sys /tmp/.X11-unix; do
         pristine_bind "$place" "$root"
     done
-    echo "$root"
 }
 
 # Bind-mounts the host's folder PLACE inside ROOT, at TARGET or else the same place (one
@@ -139,13 +139,21 @@ pristine_bind() {
     mount --bind "$1" "$target"
 }
 
-# Runs SCRIPT with bash inside ROOT as root, in an empty environment but for HOME, PATH,
-# the host's DISPLAY and the given NAME=VALUE pairs.
-#   pristine_in ROOT SCRIPT [NAME=VALUE...]
-pristine_in() {
+# Sets `pristine_command` to the command that runs SCRIPT with bash inside ROOT as root,
+# in an empty environment but for HOME, PATH, the host's DISPLAY and the given NAME=VALUE
+# pairs. Started in the background, its process becomes the last program SCRIPT execs.
+#   pristine_command_in ROOT SCRIPT [NAME=VALUE...]
+pristine_command_in() {
     local root=$1 script=$2
     shift 2
-    env -i HOME=/root PATH="$pristine_path" DISPLAY="$DISPLAY" "$@" chroot "$root" /bin/bash -c "$script"
+    pristine_command=(env -i HOME=/root PATH="$pristine_path" DISPLAY="$DISPLAY" "$@" chroot "$root" /bin/bash -c "$script")
+}
+
+# Runs that command.
+#   pristine_in ROOT SCRIPT [NAME=VALUE...]
+pristine_in() {
+    pristine_command_in "$@"
+    "${pristine_command[@]}"
 }
 
 # The mount points at or under ROOT, deepest first.
