@@ -8,7 +8,6 @@
 TEST(RuntimeLibrary, bindsATypedFunctionOfAnOpenLibrary)
 {
     tk::RuntimeLibrary maths("libm.so.6");
-    ASSERT_TRUE(maths.isOpen());
     double (*cosine)(double) = nullptr;
     ASSERT_TRUE(maths.bind(cosine, "cos"));
     EXPECT_DOUBLE_EQ(cosine(0.0), 1.0);
@@ -18,7 +17,6 @@ TEST(RuntimeLibrary, aMissingLibraryOrFunctionBindsNull)
 {
     double (*function)(double) = &std::sqrt;
     tk::RuntimeLibrary missing("libno-such-library-here.so.0");
-    EXPECT_FALSE(missing.isOpen());
     EXPECT_FALSE(missing.bind(function, "cos"));
     EXPECT_EQ(function, nullptr);
 

@@ -11,7 +11,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using tk::DecodeError;
 
 // The sound engine's scratch folder, with WAV files of the test's own.
 class Folder : public tk::test::ScratchFolder {
@@ -33,18 +32,19 @@ protected:
     }};
 };
 
-TEST_F(Library, holdsEachFileReadyFromThePreloadAndPlaysWhatItHolds)
+TEST_F(Library, playsEachFileAsDecodedAndMakesTheDefaultSoundOnlyWhenNeeded)
 {
     folder.writeWav("ok.wav", {.frames = 100});
     folder.writeWav("cow.wav", {.frames = 200});
     library.preload({folder / "ok.wav", folder / "cow.wav", folder / "missing.wav"});
-    const auto ok = library.held(folder / "ok.wav");
+    EXPECT_EQ(defaultsMade, 0) << "a missing file in the preload makes no default sound";
+    const auto ok = library.choose(folder / "ok.wav");
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->frames(), 100u);
-    EXPECT_EQ(library.held(folder / "missing.wav"), nullptr);
-    EXPECT_EQ(library.choose(folder / "ok.wav").sound, ok) << "played as decoded, not decoded again";
-    EXPECT_EQ(library.choose(folder / "cow.wav").sound->frames(), 200u);
+    EXPECT_EQ(library.choose(folder / "ok.wav"), ok) << "played as decoded, not decoded again";
+    EXPECT_EQ(library.choose(folder / "cow.wav")->frames(), 200u);
     EXPECT_EQ(defaultsMade, 0) << "the default sound is made only when it is needed";
+    EXPECT_EQ(library.choose(folder / "missing.wav"), bell);
 }
 
 TEST_F(Library, looksAtEachFileAgainAndNeverPlaysAStaleOne)
@@ -53,22 +53,18 @@ TEST_F(Library, looksAtEachFileAgainAndNeverPlaysAStaleOne)
     library.preload({folder / "ok.wav"});
     // Rewritten since: decoded anew.
     folder.writeWav("ok.wav", {.rate = 11025, .frames = 300});
-    auto choice = library.choose(folder / "ok.wav");
-    ASSERT_NE(choice.sound, nullptr);
-    EXPECT_EQ(choice.sound->frames(), 300u);
-    EXPECT_EQ(choice.sound->sampleRate, 11025);
-    // Spoilt: the default sound, and why.
+    auto sound = library.choose(folder / "ok.wav");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->frames(), 300u);
+    EXPECT_EQ(sound->sampleRate, 11025);
+    // Spoilt: the default sound.
     folder.write("ok.wav", std::string("nope"));
-    choice = library.choose(folder / "ok.wav");
-    EXPECT_EQ(choice.sound, bell);
-    EXPECT_EQ(choice.fileError, DecodeError::Unreadable);
+    EXPECT_EQ(library.choose(folder / "ok.wav"), bell);
     // Gone, then back.
     fs::remove(folder / "ok.wav");
-    choice = library.choose(folder / "ok.wav");
-    EXPECT_EQ(choice.sound, bell);
-    EXPECT_EQ(choice.fileError, DecodeError::Missing);
+    EXPECT_EQ(library.choose(folder / "ok.wav"), bell);
     folder.writeWav("ok.wav", {.frames = 50});
-    EXPECT_EQ(library.choose(folder / "ok.wav").sound->frames(), 50u);
+    EXPECT_EQ(library.choose(folder / "ok.wav")->frames(), 50u);
     EXPECT_EQ(defaultsMade, 1) << "made once, kept for the run";
 }
 

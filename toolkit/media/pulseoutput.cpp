@@ -14,6 +14,26 @@ constexpr std::chrono::milliseconds connectPatience{2000};
 // The server's buffer for a sound: short, so that a sound starts and is cut off promptly.
 constexpr pa_usec_t targetLatencyUsec = 40'000;
 
+using TimerCallback = void (*)(pa_mainloop_api*, pa_time_event*, const struct timeval*, void*);
+
+// A timer of the main loop that fires at `when` on the steady clock (libpulse's timers
+// run on the wall clock, which may be set meanwhile: only the distance is taken).
+pa_time_event* timerAt(pa_mainloop_api* loop, SoundClock::time_point when, TimerCallback callback, void* data)
+{
+    const auto after = std::max(std::chrono::duration_cast<std::chrono::microseconds>(when - SoundClock::now()),
+                                std::chrono::microseconds::zero());
+    timeval at{};
+    pa_timeval_add(pa_gettimeofday(&at), static_cast<pa_usec_t>(after.count()));
+    return loop->time_new(loop, &at, callback, data);
+}
+
+void freeTimer(pa_mainloop_api* loop, pa_time_event*& event)
+{
+    if (event)
+        loop->time_free(event);
+    event = nullptr;
+}
+
 // A stream that is no longer wanted: it is disconnected as soon as the server lets it
 // be, and let go once it has ended.
 void endAbandoned(pa_stream* stream, void*)
@@ -52,73 +72,78 @@ void letGo(pa_stream* stream)
     }
 }
 
-std::string serverError(pa_context* context)
-{
-    return std::string("no sound server answers (") + pa_strerror(pa_context_errno(context)) + ")";
-}
-
 } // namespace
 
-struct PulseOutput::Playback {
-    pa_stream* stream = nullptr;
+// The sound on its way to the server: its stream, and how much of it has been written.
+class PulseOutput::Playback {
+public:
+    Playback(pa_mainloop_api* loop, pa_stream* stream, std::shared_ptr<const DecodedSound> sound)
+        : loop(loop)
+        , stream(stream)
+        , sound(std::move(sound))
+    {
+    }
+    ~Playback()
+    {
+        freeTimer(loop, startDeadline);
+        letGo(stream);
+    }
+    Playback(const Playback&) = delete;
+    Playback& operator=(const Playback&) = delete;
+
+    pa_mainloop_api* loop;
+    pa_stream* stream;
     std::shared_ptr<const DecodedSound> sound;
-    SoundClock::time_point askedAt;
     std::size_t written = 0;                // bytes
     pa_time_event* startDeadline = nullptr; // until its first samples are written
 };
 
-PulseOutput::PulseOutput(pa_mainloop_api* loop, std::string applicationName,
-                         std::function<void(const std::string&)> report)
+PulseOutput::PulseOutput(pa_mainloop_api* loop, std::string applicationName)
     : loop_(loop)
     , applicationName_(std::move(applicationName))
-    , report_(std::move(report))
 {
 }
 
 PulseOutput::~PulseOutput()
 {
-    abandon();
+    playing_.reset();
     dropContext();
 }
 
-pa_time_event* PulseOutput::timer(std::chrono::milliseconds after,
-                                  void (*callback)(pa_mainloop_api*, pa_time_event*, const struct timeval*, void*))
+void PulseOutput::connect(Listener& listener)
 {
-    timeval when{};
-    pa_timeval_add(pa_gettimeofday(&when), static_cast<pa_usec_t>(after.count()) * PA_USEC_PER_MSEC);
-    return loop_->time_new(loop_, &when, callback, this);
-}
-
-void PulseOutput::cancel(pa_time_event*& event)
-{
-    if (event)
-        loop_->time_free(event);
-    event = nullptr;
-}
-
-void PulseOutput::connect()
-{
+    listener_ = &listener;
     if (context_)
         return;
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, applicationName_.c_str());
     context_ = pa_context_new_with_proplist(loop_, applicationName_.c_str(), properties);
     pa_proplist_free(properties);
-    if (!context_)
-        return;
-    pa_context_set_state_callback(context_, contextChanged, this);
     // A game never starts a sound server of its own.
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        report_(serverError(context_));
-        dropContext();
+    if (!context_ || pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        lose();
         return;
     }
-    connectDeadline_ = timer(connectPatience, connectTimedOut);
+    pa_context_set_state_callback(context_, contextChanged, this);
+    connectDeadline_ = timerAt(loop_, SoundClock::now() + connectPatience, connectTimedOut, this);
+}
+
+bool PulseOutput::connected() const
+{
+    return context_ && pa_context_get_state(context_) == PA_CONTEXT_READY;
+}
+
+void PulseOutput::lose()
+{
+    playing_.reset();
+    dropContext();
+    if (listener_)
+        listener_->serverLost();
 }
 
 void PulseOutput::dropContext()
 {
-    cancel(connectDeadline_);
+    freeTimer(loop_, connectDeadline_);
     if (!context_)
         return;
     pa_context_set_state_callback(context_, nullptr, nullptr);
@@ -132,18 +157,14 @@ void PulseOutput::contextChanged(pa_context* context, void* self)
     auto* output = static_cast<PulseOutput*>(self);
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
-        output->cancel(output->connectDeadline_);
-        if (output->waiting_)
-            output->start();
+        freeTimer(output->loop_, output->connectDeadline_);
+        output->listener_->serverAnswered();
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
         // The server went away (or never was): its streams end with it. The next sound
         // connects anew, to a server started again meanwhile.
-        output->report_(serverError(context));
-        output->waiting_.reset();
-        output->abandon();
-        output->dropContext();
+        output->lose();
         break;
     default:
         break;
@@ -152,45 +173,13 @@ void PulseOutput::contextChanged(pa_context* context, void* self)
 
 void PulseOutput::connectTimedOut(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self)
 {
-    auto* output = static_cast<PulseOutput*>(self);
-    output->report_("the sound server does not answer");
-    output->waiting_.reset();
-    output->dropContext();
+    static_cast<PulseOutput*>(self)->lose();
 }
 
-void PulseOutput::play(std::shared_ptr<const DecodedSound> sound, SoundClock::time_point askedAt)
+void PulseOutput::play(std::shared_ptr<const DecodedSound> sound, SoundClock::time_point startBy)
 {
-    abandon();
-    if (!sound)
-        return;
-    waiting_ = std::move(sound);
-    waitingAskedAt_ = askedAt;
-    if (!context_)
-        connect();
-    if (context_ && pa_context_get_state(context_) == PA_CONTEXT_READY)
-        start();
-}
-
-void PulseOutput::stop()
-{
-    waiting_.reset();
-    abandon();
-}
-
-void PulseOutput::abandon()
-{
-    if (!playing_)
-        return;
-    cancel(playing_->startDeadline);
-    letGo(playing_->stream);
-    delete playing_;
-    playing_ = nullptr;
-}
-
-void PulseOutput::start()
-{
-    std::shared_ptr<const DecodedSound> sound = std::move(waiting_);
-    if (!sound || tooLate(waitingAskedAt_, SoundClock::now()))
+    playing_.reset();
+    if (!sound || !connected())
         return;
     pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(sound->sampleRate),
                           static_cast<std::uint8_t>(sound->channels)};
@@ -201,8 +190,7 @@ void PulseOutput::start()
     pa_stream* stream = pa_stream_new(context_, "Sound effect", &format, &map);
     if (!stream)
         return;
-    auto* playback = new Playback{stream, std::move(sound), waitingAskedAt_};
-    playing_ = playback;
+    playing_ = std::make_unique<Playback>(loop_, stream, std::move(sound));
     pa_stream_set_state_callback(stream, streamChanged, this);
     pa_stream_set_write_callback(stream, streamWants, this);
     pa_buffer_attr buffer{};
@@ -213,31 +201,39 @@ void PulseOutput::start()
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     // No sink named: the server's default output at this moment.
     if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
-        abandon();
+        playing_.reset();
         return;
     }
-    // The server made the stream in time, or the sound is dropped.
-    const auto left = soundPatience - (SoundClock::now() - playback->askedAt);
-    playback->startDeadline =
-        timer(std::max(std::chrono::duration_cast<std::chrono::milliseconds>(left), std::chrono::milliseconds(1)),
-              startTimedOut);
+    // The main loop runs its due timers before it reads the server's answers: a stream the
+    // server makes after startBy is given up before any of its samples are written.
+    playing_->startDeadline = timerAt(loop_, startBy, startTimedOut, this);
+}
+
+void PulseOutput::stop()
+{
+    playing_.reset();
 }
 
 void PulseOutput::startTimedOut(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self)
 {
     // Connected, but the server did not make the stream in time: it is hung or overloaded.
-    static_cast<PulseOutput*>(self)->abandon();
+    static_cast<PulseOutput*>(self)->playing_.reset();
+}
+
+bool PulseOutput::isPlaying(pa_stream* stream) const
+{
+    return playing_ && playing_->stream == stream;
 }
 
 void PulseOutput::streamChanged(pa_stream* stream, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
-    if (!output->playing_ || output->playing_->stream != stream)
+    if (!output->isPlaying(stream))
         return;
     switch (pa_stream_get_state(stream)) {
     case PA_STREAM_FAILED:
     case PA_STREAM_TERMINATED:
-        output->abandon();
+        output->playing_.reset();
         break;
     default:
         break;
@@ -247,27 +243,21 @@ void PulseOutput::streamChanged(pa_stream* stream, void* self)
 void PulseOutput::streamWants(pa_stream* stream, std::size_t bytes, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
-    if (output->playing_ && output->playing_->stream == stream)
+    if (output->isPlaying(stream))
         output->feed(bytes);
 }
 
 void PulseOutput::feed(std::size_t bytes)
 {
     Playback& playback = *playing_;
-    if (playback.startDeadline) {
-        // Its first samples: a sound that could not start within its patience is dropped.
-        if (tooLate(playback.askedAt, SoundClock::now())) {
-            abandon();
-            return;
-        }
-        cancel(playback.startDeadline);
-    }
+    // Its first samples, in time: it plays to its end unless cut off.
+    freeTimer(loop_, playback.startDeadline);
     const auto* data = reinterpret_cast<const std::uint8_t*>(playback.sound->samples.data());
     const std::size_t total = playback.sound->samples.size() * sizeof(std::int16_t);
     const std::size_t chunk = std::min(bytes, total - playback.written);
     if (chunk > 0
         && pa_stream_write(playback.stream, data + playback.written, chunk, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
-        abandon();
+        playing_.reset();
         return;
     }
     playback.written += chunk;
@@ -282,8 +272,8 @@ void PulseOutput::feed(std::size_t bytes)
 void PulseOutput::streamDrained(pa_stream* stream, int, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
-    if (output->playing_ && output->playing_->stream == stream)
-        output->abandon();
+    if (output->isPlaying(stream))
+        output->playing_.reset();
 }
 
 } // namespace tk

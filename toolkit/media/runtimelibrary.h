@@ -11,8 +11,8 @@ namespace tk {
 
 class RuntimeLibrary {
 public:
-    // Opens the library by its file name (as the dynamic loader looks it up); whether
-    // that worked, isOpen() says.
+    // Opens the library by its file name (as the dynamic loader looks it up); one that
+    // cannot be opened binds nothing.
     explicit RuntimeLibrary(const char* fileName)
         : handle_(::dlopen(fileName, RTLD_NOW | RTLD_LOCAL))
     {
@@ -24,8 +24,6 @@ public:
     }
     RuntimeLibrary(const RuntimeLibrary&) = delete;
     RuntimeLibrary& operator=(const RuntimeLibrary&) = delete;
-
-    bool isOpen() const { return handle_ != nullptr; }
 
     // Sets the function pointer to the library's function of that name, or to null where
     // the library is not open or has no such function; says whether it found one.

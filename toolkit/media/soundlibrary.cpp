@@ -34,18 +34,10 @@ const Decoded& SoundLibrary::current(const std::string& path, const std::optiona
     return entry.decoded;
 }
 
-SoundLibrary::Choice SoundLibrary::choose(const std::string& path)
+std::shared_ptr<const DecodedSound> SoundLibrary::choose(const std::string& path)
 {
     const Decoded& decoded = current(path, stampSoundFile(path));
-    if (decoded.sound)
-        return {decoded.sound, DecodeError::None};
-    return {defaultSound(), decoded.error};
-}
-
-std::shared_ptr<const DecodedSound> SoundLibrary::held(const std::string& path) const
-{
-    const auto found = files_.find(path);
-    return found == files_.end() ? nullptr : found->second.decoded.sound;
+    return decoded.sound ? decoded.sound : defaultSound();
 }
 
 std::shared_ptr<const DecodedSound> SoundLibrary::defaultSound()

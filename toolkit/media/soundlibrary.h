@@ -27,14 +27,8 @@ public:
     // Decodes the files ahead of their first request.
     void preload(const std::vector<std::string>& paths);
 
-    struct Choice {
-        std::shared_ptr<const DecodedSound> sound; // the file's, or the default sound, or none
-        DecodeError fileError = DecodeError::None; // why the file itself does not play
-    };
-    Choice choose(const std::string& path);
-
-    // What is held ready for the file; null when nothing is.
-    std::shared_ptr<const DecodedSound> held(const std::string& path) const;
+    // What a request for the file plays: the file's sound, or the default sound, or none.
+    std::shared_ptr<const DecodedSound> choose(const std::string& path);
 
 private:
     struct Entry {

@@ -4,10 +4,9 @@
 // that plays nothing never loads it.
 #include "toolkit/media/soundthread.h"
 
-#include <chrono>
 #include <cstddef>
-#include <cstdint>
-#include <new>
+#include <string>
+#include <vector>
 
 #define TRIO_SOUND_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -18,29 +17,26 @@ tk::SoundThread* soundThread = nullptr;
 
 } // namespace
 
-// Starts the sound thread once, with the files to decode ahead. False if it cannot start.
-TRIO_SOUND_EXPORT bool trioSoundStart(const char* applicationName, const char* const* paths, std::size_t count)
+// Starts the sound thread once, with the files to decode ahead and the place where the
+// program puts the sounds it asks for. False if it cannot start.
+TRIO_SOUND_EXPORT bool trioSoundStart(const char* applicationName, const char* const* paths, std::size_t count,
+                                      tk::PendingSound* pending)
 {
     if (soundThread)
         return true;
     try {
-        soundThread = new tk::SoundThread(applicationName, std::vector<std::string>(paths, paths + count));
+        soundThread = new tk::SoundThread(applicationName, std::vector<std::string>(paths, paths + count), *pending);
         return true;
     } catch (...) {
         return false;
     }
 }
 
-// Plays the file (an absolute path); askedAtNanos on the steady clock. Any thread, never waits.
-TRIO_SOUND_EXPORT void trioSoundPlay(const char* path, std::int64_t askedAtNanos)
+// A sound was put in the pending place. Any thread, never waits.
+TRIO_SOUND_EXPORT void trioSoundWake()
 {
-    if (!soundThread)
-        return;
-    try {
-        soundThread->ask({path, tk::SoundClock::time_point(std::chrono::nanoseconds(askedAtNanos))});
-    } catch (...) {
-        // Out of memory for a file name: the sound is lost, the program goes on.
-    }
+    if (soundThread)
+        soundThread->wake();
 }
 
 // Ends the sound thread; true when it ended within the patience.

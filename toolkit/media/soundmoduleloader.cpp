@@ -25,7 +25,7 @@ std::optional<SoundModule> loadModule()
     const QString path = soundModulePath();
     RuntimeLibrary module(QFile::encodeName(path).constData());
     SoundModule entries{};
-    if (module.bind(entries.start, "trioSoundStart") && module.bind(entries.play, "trioSoundPlay")
+    if (module.bind(entries.start, "trioSoundStart") && module.bind(entries.wake, "trioSoundWake")
         && module.bind(entries.finish, "trioSoundFinish")) {
         // Its thread runs for the rest of the program.
         module.keepLoaded();
@@ -33,7 +33,7 @@ std::optional<SoundModule> loadModule()
     }
     const char* why = ::dlerror();
     qWarning().noquote() << "The sound module" << path
-                         << "cannot be loaded, so every sound is the default sound:" << (why ? why : "no entry points");
+                         << "cannot be loaded, so every sound rings the X bell:" << (why ? why : "no entry points");
     return std::nullopt;
 }
 

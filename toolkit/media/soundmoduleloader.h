@@ -2,20 +2,22 @@
 // The sound module (see soundmodule.cpp): loaded once, from one fixed place relative to
 // the program file, never from the working directory, where the sounds lie.
 
+#include "toolkit/rules/soundrequest.h"
+
 #include <QString>
 
 #include <cstddef>
-#include <cstdint>
 
 namespace tk {
 
 // The module's entry points; each may be called from any thread and none waits for the
 // sound server.
 struct SoundModule {
-    // Starts the sound thread, which decodes the files named (absolute paths) ahead.
-    bool (*start)(const char* applicationName, const char* const* paths, std::size_t count);
-    // Plays a file (an absolute path), asked for at askedAtNanos on the steady clock.
-    void (*play)(const char* path, std::int64_t askedAtNanos);
+    // Starts the sound thread, which decodes the files named (absolute paths) ahead and
+    // plays the sounds put in `pending` (which outlives it).
+    bool (*start)(const char* applicationName, const char* const* paths, std::size_t count, PendingSound* pending);
+    // Tells the sound thread that a sound was put in its pending place.
+    void (*wake)();
     // Ends the sound thread; true when it ended within the patience.
     bool (*finish)(int patienceMs);
 };

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <utility>
 #include <vector>
 
 namespace tk {
@@ -65,29 +64,20 @@ void SoundPlayer::startLoading(const QStringList& fileNames)
         std::vector<const char*> names;
         for (const std::string& path : paths)
             names.push_back(path.c_str());
-        if (module && !module->start(applicationName.c_str(), names.data(), names.size()))
+        if (module && !module->start(applicationName.c_str(), names.data(), names.size(), &pending_))
             module = nullptr;
-        std::optional<SoundRequest> waiting;
         {
             const std::lock_guard lock(mutex_);
             module_ = module;
             loaded_ = true;
-            waiting = std::exchange(waiting_, std::nullopt);
         }
-        if (waiting)
-            hand(module, *waiting);
+        if (module)
+            module->wake();
+        else if (pending_.take())
+            ringXBell();
     });
     if (QCoreApplication* application = QCoreApplication::instance())
         QObject::connect(application, &QCoreApplication::aboutToQuit, application, [this] { finish(); });
-}
-
-void SoundPlayer::hand(const SoundModule* module, const SoundRequest& request)
-{
-    if (module)
-        module->play(request.path.c_str(),
-                     std::chrono::duration_cast<std::chrono::nanoseconds>(request.askedAt.time_since_epoch()).count());
-    else
-        ringXBell();
 }
 
 void SoundPlayer::play(const QString& fileName)
@@ -98,15 +88,20 @@ void SoundPlayer::play(const QString& fileName)
         const std::lock_guard lock(mutex_);
         if (finished_)
             return;
+        if (loaded_ && !module_) {
+            ringXBell();
+            return;
+        }
+        // Put before loading is seen to end: the loader wakes the thread for it.
+        pending_.put(std::move(request));
         if (!loaded_) {
-            waiting_ = std::move(request);
             if (!loader_.joinable())
                 startLoading({});
             return;
         }
         module = module_;
     }
-    hand(module, request);
+    module->wake();
 }
 
 void SoundPlayer::finish()

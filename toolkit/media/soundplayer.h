@@ -1,9 +1,10 @@
 #pragma once
-// The real sound player behind PlaySound, on the user-interface thread's side: it names
-// the file and the moment it was asked for, and hands that to the sound module's thread
-// without waiting. The module is loaded on a thread of its own, after the program's first
-// paint (preload) or at the first sound; a sound asked for meanwhile is handed over once
-// it is there. Without the module every sound is the X bell.
+// The real sound player behind PlaySound, on the user-interface thread's side: it puts the
+// file and the moment it was asked for in the pending place the sound module's thread
+// takes it from, and wakes that thread, without waiting. The module is loaded on a thread
+// of its own, after the program's first paint (preload) or at the first sound; a sound
+// asked for meanwhile waits in the pending place. Without the module every sound is the
+// X bell.
 
 #include "toolkit/media/sound.h"
 #include "toolkit/media/soundmoduleloader.h"
@@ -13,7 +14,6 @@
 #include <QStringList>
 
 #include <mutex>
-#include <optional>
 #include <thread>
 
 namespace tk {
@@ -42,14 +42,15 @@ public:
 private:
     SoundPlayer() = default;
     void startLoading(const QStringList& fileNames);
-    static void hand(const SoundModule* module, const SoundRequest& request);
 
     std::mutex mutex_;
     std::thread loader_; // joinable from the start of loading until finish()
     bool loaded_ = false;
     bool finished_ = false;
     const SoundModule* module_ = nullptr;
-    std::optional<SoundRequest> waiting_; // the latest sound asked for while loading
+    // Never freed: a sound thread that did not end in time goes on using it until the
+    // process ends.
+    PendingSound& pending_ = *new PendingSound;
 };
 
 } // namespace tk

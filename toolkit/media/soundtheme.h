@@ -1,9 +1,9 @@
 #pragma once
-// Finds an event sound of the user's sound theme as freedesktop.org's sound theme
-// specification lays them out: <data dir>/sounds/<theme>/<subfolder>/<name>.<oga|ogg|wav>,
-// the data folders from XDG_DATA_HOME and XDG_DATA_DIRS, a theme's index.theme naming the
-// themes it inherits from, and the "freedesktop" theme last. A file <name>.disabled in a
-// theme silences that sound.
+// Finds an event sound of the user's sound theme in the freedesktop sound theme layout:
+// <data dir>/sounds/<theme>/<subfolder>/<name>.<oga|ogg|wav>, the data folders from
+// XDG_DATA_HOME and XDG_DATA_DIRS, a theme's index.theme naming the themes it inherits
+// from, and the "freedesktop" theme last. A file <name>.disabled in a theme silences that
+// sound.
 
 #include <filesystem>
 #include <string>
