@@ -30,7 +30,7 @@ barnyx_close_winner() {
 }
 
 # Starts Barnyx from the scratch folder, with tones for the given sounds, and waits for
-# its main window.
+# its main window; sets `program_pid`.
 #   barnyx_open NAME...
 barnyx_open() {
     local program
@@ -38,6 +38,8 @@ barnyx_open() {
     # shellcheck disable=SC2119 # the default screen
     e2e_start_x
     e2e_open_main "$program" "Barnyx..." 283
+    # shellcheck disable=SC2034 # read by the scripts that source this one
+    program_pid=${e2e_pids[-1]}
 }
 
 # Exit (44x103 at 242,158): closes the main window, which ends the program.

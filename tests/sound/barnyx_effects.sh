@@ -4,6 +4,7 @@
 # applause.wav; each reaches the sound server after its event, and an O placed while X's
 # sound still plays cuts it off. With "no-server" the same game, with no sound server at
 # all, must go through with no stall: every step shows on the screen within the waits.
+# Either way Exit ends the program, which has printed nothing.
 #   barnyx_effects.sh BINARY TONESCAN SERVER_DIR [no-server]
 set -euo pipefail
 binary=$1 tonescan=$2
@@ -28,12 +29,6 @@ barnyx_wait_winner
 echo "X's top row brought the message box"
 sound_after applause barnyx_close_winner
 [ -n "$(e2e_find_windows "Barnyx...")" ] || { echo "FAIL: the main window went away"; exit 1; }
-# With a server nothing is printed; without one, only the program's own line saying why
-# sounds cannot be heard, once a sound was asked for.
-if [ "${4:-}" = no-server ]; then
-    e2e_expect_nothing_printed '^Barnyx: sounds cannot be heard: '
-    [ "$(grep -c . "$e2e_program_errors")" -eq 1 ] || { echo "FAIL: the reason was not said once" >&2; exit 1; }
-else
-    e2e_expect_nothing_printed
-fi
+barnyx_click_exit
+sound_expect_silent_run "$program_pid"
 echo "PASS"

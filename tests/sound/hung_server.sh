@@ -5,7 +5,7 @@
 # quits within 1 s with exit status 0, also right after its window maps, while its sounds
 # are still being loaded. Once the server answers again (SIGCONT, or started anew), a
 # sound asked for while it could not answer is not played late, and the next click is
-# heard. The cases:
+# heard, and the program prints nothing. The cases:
 #   stopped_from_start         stopped before Barnyx starts, continued during the game
 #   stopped_after_first_sound  stopped after X's first sound was heard, continued, and
 #                              stopped again before the quit
@@ -177,4 +177,7 @@ restarted)
     exit 2
     ;;
 esac
+# Whatever the server did, no run printed anything.
+# shellcheck disable=SC2119 # nothing at all is allowed
+e2e_expect_nothing_printed
 echo "PASS"

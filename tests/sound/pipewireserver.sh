@@ -5,7 +5,7 @@
 # socket in the server's folder, where pulse_use points the clients. WirePlumber looks for
 # no sound card, camera or Bluetooth device: the private server never touches the
 # desktop's own devices. The null sinks are made through the PulseAudio socket, as on
-# PulseAudio (sound_server_start in soundserver.sh).
+# PulseAudio (sound_server_start in soundserver.sh). Builds on pulseserver.sh.
 # The binaries come from the system where it has them, or from the private root that
 # privatepipewire.sh unpacks (PIPEWIRE_ROOT names it).
 
@@ -60,10 +60,10 @@ pipewire_start() {
         # pipewire-pulse puts its socket and pid file where PULSE_RUNTIME_PATH says.
         export PULSE_RUNTIME_PATH=$dir
         # shellcheck disable=SC2016 # expanded by the inner shell
-        setsid dbus-run-session -- bash -c '
+        setsid dbus-run-session -- bash -c "$(declare -f server_until)"'
             read -r -a stat </proc/$$/stat && echo "${stat[5]}" >"$2/session"
             "$1/usr/bin/pipewire" & echo "$!" >"$2/pids"
-            for _ in $(seq 1 50); do [ -S "$XDG_RUNTIME_DIR/pipewire-0" ] && break; sleep 0.1; done
+            server_until test -S "$XDG_RUNTIME_DIR/pipewire-0" || true
             "$1/usr/bin/wireplumber" & echo "$!" >>"$2/pids"
             "$1/usr/bin/pipewire-pulse" & echo "$!" >>"$2/pids"
             wait' pipewire-session "$root" "$dir" </dev/null >"$dir/server.log" 2>&1 &
@@ -86,14 +86,12 @@ pipewire_stop() {
     # A stopped server takes no signal but SIGKILL and SIGCONT.
     kill -CONT -- "-$session" 2>/dev/null || true
     kill -TERM -- "-$session" 2>/dev/null || true
-    for _ in $(seq 1 50); do
-        # Ended servers may stay zombies a while: nothing of this script's waits for them.
-        if ps -o stat= --sid "$session" | awk '!/^Z/ {alive = 1} END {exit alive}'; then
-            rm -f "$dir/session" "$dir/pids" "$dir/native"
-            return 0
-        fi
-        sleep 0.1
-    done
-    kill -KILL -- "-$session" 2>/dev/null || true
+    server_until pipewire_ended "$session" || kill -KILL -- "-$session" 2>/dev/null || true
     rm -f "$dir/session" "$dir/pids" "$dir/native"
+}
+
+# Whether no process of SESSION runs any more. Ended servers may stay zombies a while:
+# nothing of this script's waits for them.
+pipewire_ended() {
+    ps -o stat= --sid "$1" | awk '!/^Z/ {alive = 1} END {exit alive}'
 }

@@ -7,6 +7,17 @@
 # The null sink: whatever the programs play ends in it, and its monitor source gives it back.
 pulse_sink=trio_test
 
+# Runs COMMAND every tenth of a second until it succeeds; fails after 5 s. The waits of
+# the server scripts, for a server to start, answer, take a setting or end.
+#   server_until COMMAND...
+server_until() {
+    for _ in $(seq 1 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Points the clients this shell starts at the server whose folder is DIR.
 #   pulse_use DIR
 pulse_use() {
@@ -39,13 +50,14 @@ pulse_start() {
 #   pulse_wait_answer DIR
 pulse_wait_answer() {
     local dir=$1
-    for _ in $(seq 1 50); do
-        timeout 2 pactl info >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
+    server_until pulse_answers && return 0
     echo "FAIL: the private sound server in $dir did not start; its log:" >&2
     cat "$dir/server.log" >&2 2>/dev/null || true
     return 1
+}
+
+pulse_answers() {
+    timeout 2 pactl info >/dev/null 2>&1
 }
 
 # Stops the server in DIR, if one runs there, and waits until it is gone.
@@ -55,10 +67,14 @@ pulse_stop() {
     [ -e "$dir/pid" ] || return 0
     # --check and --kill read the server's process id from the folder's pid file.
     PULSE_RUNTIME_PATH=$dir pulseaudio --kill 2>/dev/null || true
-    for _ in $(seq 1 50); do
-        PULSE_RUNTIME_PATH=$dir pulseaudio --check 2>/dev/null || { rm -f "$dir/pid"; return 0; }
-        sleep 0.1
-    done
+    if server_until pulse_gone "$dir"; then
+        rm -f "$dir/pid"
+        return 0
+    fi
     echo "FAIL: the private sound server in $dir did not stop" >&2
     return 1
+}
+
+pulse_gone() {
+    ! PULSE_RUNTIME_PATH=$1 pulseaudio --check 2>/dev/null
 }

@@ -77,10 +77,11 @@ sound_server_default() {
     local name=$1
     pactl set-default-source "$pulse_sink.monitor"
     pactl set-default-sink "$name"
-    for _ in $(seq 1 50); do
-        [ "$(pactl get-default-sink 2>/dev/null)" = "$name" ] && return 0
-        sleep 0.1
-    done
+    server_until sound_server_default_is "$name" && return 0
     echo "FAIL: the default output stays '$(pactl get-default-sink 2>/dev/null)', not $name" >&2
     return 1
+}
+
+sound_server_default_is() {
+    [ "$(pactl get-default-sink 2>/dev/null)" = "$1" ]
 }

@@ -214,6 +214,29 @@ sound_own_session() {
     sound_record "$pulse_sink"
 }
 
+# Waits until the program PID, told to quit, has ended; fails unless it ended with exit
+# status 0 having printed nothing at all in the whole run, from its start through its
+# sounds to its quit: with a sound server or with none, the programs say nothing.
+#   sound_expect_silent_run PID
+sound_expect_silent_run() {
+    local pid=$1 status=0
+    if ! e2e_until sound_process_ended "$pid"; then
+        echo "FAIL: the program still runs after it was told to quit" >&2
+        return 1
+    fi
+    wait "$pid" || status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "FAIL: the program ended with exit status $status" >&2
+        return 1
+    fi
+    # shellcheck disable=SC2119 # nothing at all is allowed
+    e2e_expect_nothing_printed
+}
+
+sound_process_ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
 # Prints the recording's length before an event, for sound_heard after it.
 sound_mark() {
     if $sound_listening; then sound_now; else echo 0; fi

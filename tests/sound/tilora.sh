@@ -56,11 +56,29 @@ tilora_resolver_shown() {
 }
 
 # Starts Tilora from the scratch folder, with a tone for each of its sounds, and waits
-# for its main window.
+# for its main window; sets `program_pid`.
 tilora_open() {
     local program
     program=$(sound_scratch "$binary" left ok uhoh applause)
     # shellcheck disable=SC2119 # the default screen
     e2e_start_x
     e2e_open_main "$program" "Tilora" 335
+    # shellcheck disable=SC2034 # read by the scripts that source this one
+    program_pid=${e2e_pids[-1]}
+}
+
+# OK in the winner dialog "Good" (72x48 at 319,21), which closes it.
+tilora_close_winner() {
+    local good
+    good=$(e2e_wait_window "Good")
+    e2e_click "$good" $((319 + 36)) $((21 + 24))
+    e2e_wait_gone "Good"
+}
+
+# Exit (75x44 at 342,87), then OK in "Hey!", which confirms it: the program ends.
+tilora_exit() {
+    local hey
+    e2e_click "$main" $((342 + 37)) $((menu + 87 + 22))
+    hey=$(e2e_wait_window "Hey!")
+    e2e_click "$hey" $((5 + 46)) $((176 + 16))
 }

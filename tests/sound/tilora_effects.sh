@@ -3,7 +3,8 @@
 # Start sounds left.wav, a slide ok.wav, a click that moves nothing uhoh.wav, and a target
 # arrangement reached (through the hidden solver) applause.wav; each reaches the sound
 # server after its event. With "no-server" the same flow, with no sound server at all,
-# must go through with no stall: every step shows on the screen within the waits.
+# must go through with no stall: every step shows on the screen within the waits. Either
+# way Exit, confirmed, ends the program, which has printed nothing.
 #   tilora_effects.sh BINARY TONESCAN SERVER_DIR [no-server]
 set -euo pipefail
 binary=$1 tonescan=$2
@@ -30,12 +31,7 @@ tilora_reveal_solver
 sound_after applause tilora_click_resolver
 e2e_wait_window "Good" >/dev/null
 echo "the winner dialog opened"
-# With a server nothing is printed; without one, only the program's own line saying why
-# sounds cannot be heard, once a sound was asked for.
-if [ "${4:-}" = no-server ]; then
-    e2e_expect_nothing_printed '^Tilora: sounds cannot be heard: '
-    [ "$(grep -c . "$e2e_program_errors")" -eq 1 ] || { echo "FAIL: the reason was not said once" >&2; exit 1; }
-else
-    e2e_expect_nothing_printed
-fi
+tilora_close_winner
+tilora_exit
+sound_expect_silent_run "$program_pid"
 echo "PASS"
