@@ -3,8 +3,9 @@
 // its process id is printed, so the caller can measure it further and stop it.
 //   mapwatch TITLE TIMEOUT_MS PROGRAM [ARGS...]
 // Prints "PID MILLISECONDS" on success; exits 1 when no such window maps in time.
+#include "tests/sound/windowtitle.h"
+
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <sys/select.h>
 #include <unistd.h>
 
@@ -13,20 +14,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-namespace {
-
-bool HasTitle(Display* display, Window window, const std::string& title)
-{
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) == 0 || name == nullptr)
-        return false;
-    const bool same = title == name;
-    XFree(name);
-    return same;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -57,7 +44,7 @@ int main(int argc, char* argv[])
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && HasTitle(display, event.xmap.window, title)) {
+            if (event.type == MapNotify && tk::test::hasTitle(display, event.xmap.window, title)) {
                 const auto elapsed = std::chrono::steady_clock::now() - start;
                 std::printf("%d %.1f\n", static_cast<int>(pid),
                             std::chrono::duration<double, std::milli>(elapsed).count());
