@@ -259,12 +259,26 @@ def check_barnyx():
     print(f"  the winner's box, role {box.getRoleName()}, titled '{box.name}', reads {texts}")
     if "Winner is X" not in texts:
         raise Failure(f"the winner's box reads {texts}")
+    # The board takes no press while the box is up, as it takes no click.
+    before = one(main, "push button", description=cell(3, 3)).name
+    press(one(main, "push button", description=cell(3, 3)))
+    pump(0.5)
+    after = one(main, "push button", description=cell(3, 3)).name
+    if after != before:
+        raise Failure(f"{cell(3, 3)}, pressed behind the winner's box, reads {after!r}, not {before!r}")
+    if not any(node is not None and node.name == "Barnyx" and showing(node) for node in children(app)):
+        raise Failure("the winner's box went away when a square was pressed behind it")
+    print(f"  {cell(3, 3)}, pressed behind the box, still reads {after!r}; the box is still up")
     press(one(box, "push button", "OK"))
     wait_for("X's score", lambda: one(main, "label", "X = 1"))
     wait_for("an emptied board", lambda: len(find(main, "push button", "empty")) == 9)
     print("  X's score reads 'X = 1' and every square reads empty")
     events.wait("the score announced", lambda kind, role, name, data:
                 kind.startswith("object:text-changed:insert") and role == "label" and data == "X = 1")
+    # The next game goes on as usual: O, the loser, opens it.
+    press(one(main, "push button", description=cell(3, 3)))
+    wait_for(f"O in {cell(3, 3)}", lambda: one(main, "push button", description=cell(3, 3)).name == "O")
+    print(f"  the next game: {cell(3, 3)} pressed reads O")
 
 
 SPANISH = ('Este es uno de los primeros Softwares que "No" \n'

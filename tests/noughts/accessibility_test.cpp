@@ -71,8 +71,9 @@ TEST_F(BarnyxScreenReader, ReadsTheBoardTheScoresAndTheButtons)
                           });
 }
 
-// X wins the top row with every square pressed through the bus; the winner's box is read
-// and answered through its OK; the score and the emptied board are heard.
+// X wins the top row with every square pressed through the bus; the winner's box is read,
+// a square pressed behind it stays empty, and the box is answered through its OK; the
+// score and the emptied board are heard.
 TEST_F(BarnyxScreenReader, WinsWithThePressActionReadsTheBoxAndHearsTheScore)
 {
     QStringList boxTexts;
@@ -84,6 +85,10 @@ TEST_F(BarnyxScreenReader, WinsWithThePressActionReadsTheBoxAndHearsTheScore)
         ASSERT_NE(read, nullptr);
         boxTitle = read->text(QAccessible::Name);
         boxTexts = staticTexts(read);
+        // The board takes no press while the box is up, as it takes no click.
+        EXPECT_TRUE(pressAccessibly(square({3, 3})));
+        QTest::qWait(150);
+        EXPECT_EQ(accessibleName(square({3, 3})), QStringLiteral("empty"));
         EXPECT_TRUE(pressAccessibly(box->button(QMessageBox::Ok)));
     });
     tk::test::AccessibleEventLog log;

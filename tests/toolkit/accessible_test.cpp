@@ -3,6 +3,8 @@
 
 #include "probeform.h"
 #include "tests/support/accessibility.h"
+#include "tests/support/click.h"
+#include "tests/support/modal.h"
 #include "toolkit/controls/animate.h"
 #include "toolkit/controls/bevel.h"
 #include "toolkit/controls/gifanimator.h"
@@ -12,7 +14,9 @@
 #include "toolkit/controls/picture.h"
 #include "toolkit/controls/speedbutton.h"
 #include "toolkit/forms/application.h"
+#include "toolkit/forms/messagebox.h"
 
+#include <QDialog>
 #include <QGroupBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -192,6 +196,108 @@ TEST_F(Accessible, pressingAButtonThroughItsActionClicksItOnce)
     ASSERT_TRUE(tk::test::pressAccessibly(&button));
     QTest::qWait(150);
     EXPECT_EQ(clicks.size(), 1);
+}
+
+// How many clicks the button gives for one press through its action, and for one click
+// of the mouse through the window system.
+struct ClicksGiven {
+    int pressed = 0;
+    int clicked = 0;
+};
+
+ClicksGiven clicksGiven(tk::OvalButton* button)
+{
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+    ClicksGiven given;
+    EXPECT_TRUE(tk::test::pressAccessibly(button));
+    QTest::qWait(150);
+    given.pressed = static_cast<int>(clicks.size());
+    tk::test::click(button);
+    QTest::qWait(20);
+    given.clicked = static_cast<int>(clicks.size()) - given.pressed;
+    return given;
+}
+
+// Behind a modal window a button takes no press, as it takes no click of the mouse: behind
+// the toolkit's message box and behind a form shown modally. The modal form's own buttons,
+// and those of a window opened from it, take both; a window-modal window blocks only the
+// window it was opened from.
+TEST_F(Accessible, aPressBehindAModalWindowIsRefusedAsAClickIs)
+{
+    tk::OvalButton behind(box);
+    behind.setGeometry(10, 10, 75, 44);
+    behind.show();
+    tk::test::ProbeForm dialog;
+    dialog.resize(200, 100);
+    auto* onDialog = new tk::OvalButton(&dialog);
+    onDialog->setGeometry(10, 10, 75, 44);
+    QWidget fromDialog(&dialog, Qt::Window);
+    fromDialog.resize(200, 100);
+    auto* onFromDialog = new tk::OvalButton(&fromDialog);
+    onFromDialog->setGeometry(10, 10, 75, 44);
+
+    struct Case {
+        const char* where;
+        tk::OvalButton* button;
+        int clicks;
+    };
+    const Case underModalForm[] = {
+        {"behind the modal form", &behind, 0},
+        {"on the modal form", onDialog, 1},
+        {"in a window opened from the modal form", onFromDialog, 1},
+    };
+    bool answered = false;
+    tk::test::whenModal([&](QWidget*) {
+        fromDialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fromDialog));
+        for (const Case& c : underModalForm) {
+            SCOPED_TRACE(c.where);
+            const ClicksGiven given = clicksGiven(c.button);
+            EXPECT_EQ(given.clicked, c.clicks) << "the mouse";
+            EXPECT_EQ(given.pressed, c.clicks) << "the Press action";
+        }
+        answered = true;
+        dialog.setModalResult(tk::mrOk);
+    });
+    dialog.ShowModal();
+    EXPECT_TRUE(answered);
+
+    tk::test::whenModal([&](QWidget* messageBox) {
+        SCOPED_TRACE("behind the message box");
+        const ClicksGiven given = clicksGiven(&behind);
+        EXPECT_EQ(given.clicked, 0) << "the mouse";
+        EXPECT_EQ(given.pressed, 0) << "the Press action";
+        tk::test::clickMessageBoxOk(messageBox);
+    });
+    tk::ShowMessage(QStringLiteral("Winner is X"));
+
+    // A window-modal window blocks the window it was opened from, not the others.
+    QWidget other;
+    other.resize(200, 100);
+    tk::OvalButton onOther(&other);
+    onOther.setGeometry(10, 10, 75, 44);
+    other.show();
+    QDialog sheet(&window);
+    sheet.setWindowModality(Qt::WindowModal);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    const Case underSheet[] = {
+        {"behind the window-modal window", &behind, 0},
+        {"in another window", &onOther, 1},
+    };
+    for (const Case& c : underSheet) {
+        SCOPED_TRACE(c.where);
+        const ClicksGiven given = clicksGiven(c.button);
+        EXPECT_EQ(given.clicked, c.clicks) << "the mouse";
+        EXPECT_EQ(given.pressed, c.clicks) << "the Press action";
+    }
+    sheet.hide();
+
+    const ClicksGiven free = clicksGiven(&behind);
+    EXPECT_EQ(free.clicked, 1) << "the mouse, with no modal window up";
+    EXPECT_EQ(free.pressed, 1) << "the Press action, with no modal window up";
 }
 
 TEST_F(Accessible, picturesAreImagesNamedByTheirNameOrElseTheirTooltip)

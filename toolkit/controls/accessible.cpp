@@ -10,11 +10,12 @@
 #include "toolkit/controls/picture.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMainWindow>
 
 #include <algorithm>
+#include <vector>
 
 namespace tk {
 namespace {
@@ -46,6 +47,33 @@ QString descriptionBeside(const QWidget* control, const QString& name)
         return control->accessibleDescription();
     const QString tip = withLineFeeds(control->toolTip());
     return tip == name ? QString() : tip;
+}
+
+// The window and the windows it was opened from, nearest first.
+std::vector<const QWidget*> windowAndOpeners(const QWidget* window)
+{
+    std::vector<const QWidget*> line;
+    for (; window; window = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+        line.push_back(window);
+    return line;
+}
+
+// Whether a modal window keeps input from the control's window, by the rule Qt applies to
+// the mouse and the keys: the modal window on top leaves alone itself and the windows
+// opened from it; an application-modal one blocks every other window, a window-modal one
+// those that share an opener with it.
+bool blockedByModalWindow(const QWidget* control)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    const std::vector<const QWidget*> own = windowAndOpeners(control->window());
+    if (std::find(own.begin(), own.end(), modal) != own.end())
+        return false;
+    if (modal->windowModality() != Qt::WindowModal)
+        return true;
+    const std::vector<const QWidget*> modals = windowAndOpeners(modal);
+    return std::find_first_of(own.begin(), own.end(), modals.begin(), modals.end()) != own.end();
 }
 
 // A label: static text whose name and text are the lines it shows.
@@ -137,7 +165,8 @@ private:
 
 // A glyph button: a push button named by its caption, pressed through the bus as by a
 // click. The click comes a moment later, as with Qt's own buttons, so that a press that
-// opens a modal window answers the screen reader first.
+// opens a modal window answers the screen reader first. A press is refused where a click
+// would be: on a disabled button, and behind a modal window.
 class ButtonAccessible : public QAccessibleWidget {
 public:
     explicit ButtonAccessible(GlyphButton* button)
@@ -168,7 +197,7 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& actionName) override
     {
-        if (actionName == pressAction() && button()->isEnabled())
+        if (actionName == pressAction() && button()->isEnabled() && !blockedByModalWindow(button()))
             button()->animateClick();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
