@@ -19,6 +19,8 @@ cmake --build "$build" --target Tilora Barnyx Pixora bare_window text_window map
 
 # shellcheck source-path=SCRIPTDIR source=../tests/sound/soundsession.sh
 . "$here/tests/sound/soundsession.sh"
+# shellcheck source-path=SCRIPTDIR source=../tests/e2e/barnyxsquares.sh
+. "$here/tests/e2e/barnyxsquares.sh"
 pulse_dir="$build/sound-server"
 pulse_start "$pulse_dir"
 trap 'e2e_cleanup; rm -rf "$e2e_work"; pulse_stop "$pulse_dir"' EXIT
@@ -111,11 +113,11 @@ LIST
 #   probe_square ROW COL X|O NAME
 probe_square() {
     local row=$1 col=$2 mark=$3 name=$4 left top colour=0000ff hz=- source=-
-    left=$((12 + 76 * (col - 1)))
-    top=$((menu + 15 + 85 * (row - 1)))
+    read -r left top < <(barnyx_square "$row" "$col")
     [ "$mark" = X ] || colour=ff0000
     [ "$name" = - ] || { hz=${sound_hz[$name]}; source=$pulse_sink.monitor; }
-    "$build/bench/clickprobe" "$main" $((left + 32)) $((top + 37)) "$left" "$top" 64 74 "$colour" "$hz" "$source"
+    "$build/bench/clickprobe" "$main" $((left + barnyx_square_width / 2)) $((top + barnyx_square_height / 2)) \
+        "$left" "$top" "$barnyx_square_width" "$barnyx_square_height" "$colour" "$hz" "$source"
 }
 
 # Prints the median of column COL of FILE, leaving out "-" (nothing came within the

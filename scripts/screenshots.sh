@@ -15,6 +15,8 @@ out="$here/docs/screenshots"
 mkdir -p "$out"
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/xsession.sh
 . "$here/tests/e2e/xsession.sh"
+# shellcheck source-path=SCRIPTDIR source=../tests/e2e/barnyxsquares.sh
+. "$here/tests/e2e/barnyxsquares.sh"
 
 fail() {
     echo "screenshots: $*" >&2
@@ -75,29 +77,18 @@ tilora() {
     e2e_cleanup
 }
 
-# Clicks Barnyx's squares, each given as "ROW COL". The squares, 64x74, lie 76 apart
-# across and 85 down from 12,15 of the client area.
-barnyx_play() {
-    local square row col
-    for square in "$@"; do
-        read -r row col <<<"$square"
-        e2e_click "$main" $((12 + 76 * (col - 1) + 32)) $((menu + 15 + 85 * (row - 1) + 37))
-        sleep 0.1
-    done
-}
-
 barnyx() {
     e2e_start_x
     e2e_open_main "$build/bin/Barnyx/Barnyx" "Barnyx..." 283
     local box credits
     # X takes the top row; the box is closed with Return.
-    barnyx_play "1 1" "2 1" "1 2" "2 2" "1 3"
+    barnyx_click_squares -p 0.1 "1 1" "2 1" "1 2" "2 2" "1 3"
     box=$(e2e_wait_window "Barnyx") || fail "X's row brought no message box"
     xdotool windowfocus --sync "$box"
     xdotool key Return
     e2e_wait_gone "Barnyx"
     # O, the loser, opens the next game; X must block the middle column.
-    barnyx_play "2 2" "1 1" "1 2" "1 3" "3 1"
+    barnyx_click_squares -p 0.1 "2 2" "1 1" "1 2" "1 3" "3 1"
     save "$main" barnyx-game.png
 
     # Options, then Credits, from the keyboard.

@@ -8,29 +8,23 @@ set -euo pipefail
 binary=$1
 # shellcheck source-path=SCRIPTDIR source=xsession.sh
 . "$(dirname "$0")/xsession.sh"
+# shellcheck source-path=SCRIPTDIR source=barnyxsquares.sh
+. "$(dirname "$0")/barnyxsquares.sh"
 
 e2e_start_x
 e2e_open_main "$binary" "Barnyx..." 283
 
-# The nine squares, 64x74, lie 76 apart across and 85 down from 12,15 of the client area.
-click_square() {
-    local row=$1 col=$2
-    e2e_click "$main" $((12 + 76 * (col - 1) + 32)) $((menu + 15 + 85 * (row - 1) + 37))
-}
-
 # Sets `blue` and `red`: the pixels of the marks on the board (X is blue, O is red).
 read_marks() {
-    local board="226x255+12+$((menu + 15))"
+    local board
+    board=$(barnyx_board)
     e2e_window_shot "$main" "$e2e_work/shot.png"
     blue=$(e2e_colour_count "$e2e_work/shot.png" "$board" '#0000FF' | awk '{print $1}')
     red=$(e2e_colour_count "$e2e_work/shot.png" "$board" '#FF0000' | awk '{print $1}')
 }
 
 # X, O, X, O: two of the top row each, no line yet.
-for square in "1 1" "2 1" "1 2" "2 2"; do
-    # shellcheck disable=SC2086
-    click_square $square
-done
+barnyx_click_squares "1 1" "2 1" "1 2" "2 2"
 sleep 0.2
 if [ -n "$(e2e_find_windows "Barnyx")" ]; then
     echo "FAIL: a message box came before any line was complete"
@@ -48,7 +42,7 @@ if [ "$blue" -eq 0 ] || [ "$red" -eq 0 ]; then
     exit 1
 fi
 
-click_square 1 3
+barnyx_click_squares "1 3"
 box=$(e2e_wait_window "Barnyx")
 [ "$box" != "$main" ] || { echo "FAIL: the message box is the main window"; exit 1; }
 echo "message box $box titled '$(xdotool getwindowname "$box")'"
