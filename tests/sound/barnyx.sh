@@ -4,11 +4,13 @@
 
 # shellcheck source-path=SCRIPTDIR source=soundsession.sh
 . "$(dirname "${BASH_SOURCE[0]}")/soundsession.sh"
+# shellcheck source=../e2e/barnyxsquares.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../e2e/barnyxsquares.sh"
 
-# The nine squares, 64x74, lie 76 apart across and 85 down from 12,15.
+# Clicks the middle of the square at ROW, COL.
 #   barnyx_click_square ROW COL
 barnyx_click_square() {
-    e2e_click "$main" $((12 + 76 * ($2 - 1) + 32)) $((menu + 15 + 85 * ($1 - 1) + 37))
+    barnyx_click_squares "$1 $2"
 }
 
 # Go! (44x103 at 242,10).
@@ -50,10 +52,11 @@ barnyx_click_exit() {
 # Whether the square at ROW, COL shows a mark of COLOUR: X's blue or O's red.
 #   barnyx_mark_shown ROW COL X|O
 barnyx_mark_shown() {
-    local colour='#0000ff' count
+    local colour='#0000ff' count left top
     [ "$3" = X ] || colour='#ff0000'
     e2e_window_shot "$main" "$e2e_work/board.png"
-    count=$(e2e_colour_count "$e2e_work/board.png" "64x74+$((12 + 76 * ($2 - 1)))+$((menu + 15 + 85 * ($1 - 1)))" "$colour" |
+    read -r left top < <(barnyx_square "$1" "$2")
+    count=$(e2e_colour_count "$e2e_work/board.png" "${barnyx_square_width}x$barnyx_square_height+$left+$top" "$colour" |
         awk '{print $1}')
     [ "$count" -ge 20 ]
 }
