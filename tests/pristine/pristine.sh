@@ -164,7 +164,7 @@ pristine_remove "$root"
 # --- 2. The package ---------------------------------------------------------------------
 pristine_root "$tarball" "$release-package"
 cp "$deb" "$root/root/"
-pristine_in "$root" "apt-get update -qq && apt-get install -y -qq --no-install-recommends ./${deb##*/} >/dev/null" \
+pristine_in "$root" "apt-get update && apt-get install -y -qq --no-install-recommends /root/${deb##*/} >/dev/null" \
     DEBIAN_FRONTEND=noninteractive >"$e2e_work/install.log" 2>&1 ||
     { echo "FAIL: $release: apt-get could not install ${deb##*/}:"; cat "$e2e_work/install.log"; exit 1; }
 echo "$release: apt-get installed ${deb##*/} in a fresh root"
