@@ -22,6 +22,17 @@ class Failure(Exception):
     pass
 
 
+# Newer AT-SPI (Debian 13's) names a push button's role "button"; the checks use the
+# older, longer name on every release.
+ROLE_NAMES = {"button": "push button"}
+
+
+def role_of(node):
+    """The node's role name, the same on every release of AT-SPI."""
+    name = node.getRoleName()
+    return ROLE_NAMES.get(name, name)
+
+
 def pump(seconds=0.0):
     """Lets the GLib main context deliver the bus's events for a while."""
     context = GLib.MainContext.default()
@@ -77,7 +88,7 @@ def press(node):
     action = node.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     if "Press" not in names:
-        raise Failure(f"{node.getRoleName()} '{node.name}' offers no Press action, only {names}")
+        raise Failure(f"{role_of(node)} '{node.name}' offers no Press action, only {names}")
     action.doAction(names.index("Press"))
 
 
@@ -95,7 +106,7 @@ def window(app, title, role=None):
     def probe():
         for node in children(app):
             if node is not None and node.name == title and showing(node):
-                if role is None or node.getRoleName() == role:
+                if role is None or role_of(node) == role:
                     return node
         return None
 
@@ -106,7 +117,7 @@ def find(root, role, name=None, description=None, visible=True):
     """The descendants of root with this role (and name, description), in tree order."""
     found = []
     for node in descendants(root):
-        if node.getRoleName() != role:
+        if role_of(node) != role:
             continue
         if name is not None and node.name != name:
             continue
@@ -161,7 +172,7 @@ class Events:
             if event.host_application is None or event.host_application.name != self.app_name:
                 return
             name = event.source.name
-            role = event.source.getRoleName()
+            role = role_of(event.source)
         except Exception:
             return
         self.seen.append((event.type, role, name, event.any_data))
@@ -255,8 +266,8 @@ def check_barnyx():
 
     press(one(main, "push button", description=cell(1, 3)))
     box = window(app, "Barnyx")
-    texts = [n.name for n in descendants(box) if n.getRoleName() == "label"]
-    print(f"  the winner's box, role {box.getRoleName()}, titled '{box.name}', reads {texts}")
+    texts = [n.name for n in descendants(box) if role_of(n) == "label"]
+    print(f"  the winner's box, role {role_of(box)}, titled '{box.name}', reads {texts}")
     if "Winner is X" not in texts:
         raise Failure(f"the winner's box reads {texts}")
     # The board takes no press while the box is up, as it takes no click.

@@ -3,12 +3,20 @@
 # Fails, naming each one, when a C++ file of the project is not as clang-format lays it
 # out under the .clang-format at the top of SOURCE_DIR. The files are the tracked ones
 # in a git checkout; elsewhere (an unpacked source archive) every .cpp and .h under the
-# source folders.
+# source folders. Skipped (77) with another major version of clang-format than the house
+# style's: each version lays some lines out differently (Debian 13 has only clang-format 19).
 set -euo pipefail
 
 clang_format=$1
 source_dir=$2
 cd "$source_dir"
+
+house_version=14
+version=$("$clang_format" --version | sed -n 's/.*clang-format version \([0-9]*\).*/\1/p')
+if [ "$version" != "$house_version" ]; then
+  echo "clang_format: the house style is clang-format $house_version's layout; $clang_format is version ${version:-unknown}, so the layout is not checked"
+  exit 77
+fi
 
 if [ ! -f .clang-format ]; then
   echo "clang_format: no .clang-format in $source_dir, so no house style to check against" >&2
