@@ -18,6 +18,20 @@ if ! command -v orca >/dev/null; then
     echo "SKIP: no screen reader on this machine (package orca)"
     exit 77
 fi
+# Orca runs once per user: a second one exits, and --replace would kill the first, which
+# may be the user's own screen reader. One that a test before this one ended is given a
+# moment to go.
+orca_running() {
+    pgrep -u "$(id -u)" -x --runstates R,S,D,T,t orca >/dev/null
+}
+for _ in $(seq 1 50); do
+    orca_running || break
+    sleep 0.1
+done
+if orca_running; then
+    echo "SKIP: Orca already runs for this user, and the test will not replace it"
+    exit 77
+fi
 
 # The session gets a home of its own, made before its session bus starts: Orca's settings
 # and what it turns on through dconf (the desktop's accessibility switch) stay there, away
@@ -71,8 +85,29 @@ export SPEECHD_CMD=/bin/false SPEECHD_ADDRESS="unix_socket:$e2e_work/speechd.soc
 # may reach the file only long after it was made. Given a terminal it writes each line as
 # it comes: `script` gives it one and copies what it writes to the log at once.
 speech_log="$e2e_work/orca-debug.log"
-script -qfec "orca --replace --user-prefs '$prefs' --debug-file /dev/tty" "$speech_log" >/dev/null 2>&1 &
+orca_pid_file="$e2e_work/orca.pid"
+script -qfec "echo \$\$ >'$orca_pid_file'; exec orca --user-prefs '$prefs' --debug-file /dev/tty" \
+    "$speech_log" >/dev/null 2>&1 &
 e2e_pids+=($!)
+
+# Ends Orca and waits until it is gone, so that the next test finds none running.
+stop_orca() {
+    local pid
+    pid=$(cat "$orca_pid_file" 2>/dev/null) || return 0
+    kill "$pid" 2>/dev/null || return 0
+    for _ in $(seq 1 50); do
+        [[ "$(ps -o stat= -p "$pid")" =~ ^(Z|$) ]] && return 0
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+}
+# Orca first, then what xsession.sh ends at exit. Where the test failed, Orca's debug log
+# is kept in the working folder: all that Orca saw and said.
+keep_log() {
+    local kept="$PWD/orca_speaks-$program.log"
+    cp "$speech_log" "$kept" && echo "Orca's debug log is kept in $kept"
+}
+trap 'status=$?; stop_orca; [ "$status" -eq 0 ] || keep_log; e2e_cleanup; rm -rf "$e2e_work"' EXIT
 
 # The utterances heard so far, one a line; where Orca speaks a text of several lines, as
 # a label's, its lines are joined by a space.
@@ -170,6 +205,10 @@ case $program in
         expect_speech "Hey! dialog Are you sure..."
         /usr/bin/python3 "$here/orca_press.py" Tilora Hey! name=OK
         e2e_wait_gone "Hey!"
+        # Openbox need not give the main window the focus back when the dialog hides; a
+        # user then clicks its task-bar entry, which asks openbox to activate it.
+        xdotool windowactivate --sync "$main"
+        expect_speech "Tilora frame."
         echo "OK pressed: the tiles dealt, the first row reviewed"
         review_line "[0-9]+ [0-9]+ [0-9]+ [0-9]+"
         read -r _ second _ <<<"$line_read"
