@@ -7,9 +7,10 @@
 # window, end with status 0 after the close box or by SIGTERM itself after the signal
 # (Qt leaves SIGTERM to its default action: the shell reports 143), within a few
 # seconds, and print nothing. On any other end the start's standard error, its core
-# (cores are let through; the kernel writes them as "core" in the program's folder) and
-# a backtrace read from it are kept in KEEP_DIR; a start that hangs gets the backtrace of
-# its live threads before it is killed.
+# (cores are let through; where the kernel's core pattern is a plain name it writes them
+# in the program's folder) and a backtrace read from it are kept in KEEP_DIR, the cores
+# of the first three only; a start that hangs gets the backtrace of its live threads
+# before it is killed.
 #   start_quit_soak.sh CLOSEBOX KEEP_DIR ROUNDS BINARY:TITLE...
 # ROUNDS is how many times each program is started and ended each way in each state and
 # locale. Needs Xvfb, xdotool, gdb (for backtraces), and for the servers what
@@ -32,6 +33,7 @@ e2e_start_x
 
 starts=0
 failures=0
+cores_kept=0
 
 # Waits until the mapped window titled TITLE of process PID appears; prints its id. Fails
 # at once when the process ends first.
@@ -65,9 +67,16 @@ keep_evidence() {
     if [ -f "$folder/core" ]; then
         mv "$folder/core" "$keep_dir/$name.core"
         gdb -batch -ex "thread apply all bt" "$binary" "$keep_dir/$name.core" >"$keep_dir/$name.backtrace" 2>&1 || true
-        echo "    core and backtrace kept: $keep_dir/$name.{core,backtrace}"
+        # A core is the size of the program's memory: the first few are enough.
+        if [ "$cores_kept" -lt 3 ]; then
+            cores_kept=$((cores_kept + 1))
+            echo "    core and backtrace kept: $keep_dir/$name.{core,backtrace}"
+        else
+            rm "$keep_dir/$name.core"
+            echo "    backtrace kept: $keep_dir/$name.backtrace"
+        fi
     else
-        echo "    no core was written"
+        echo "    no core was written in $folder (the kernel's core pattern: $(cat /proc/sys/kernel/core_pattern))"
     fi
 }
 
