@@ -247,7 +247,7 @@ case $program in
     *) echo "FAIL: no such program '$program'"; exit 1 ;;
 esac
 # Qt's bridge waits 100 ms for the screen reader's answer to each key before it hands the
-# key on by itself and says so; Orca building a flat review takes longer. No sound server
-# runs in this session, which the programs say once.
-e2e_expect_nothing_printed "^QSpiApplication::(keyEventError|notifyKeyboardListenerCallback with no queued key)|: sounds cannot be heard: no sound server answers"
+# key on by itself and says so; Orca building a flat review takes longer. Nothing else: no
+# sound server runs in this session, and the programs say nothing of that.
+e2e_expect_nothing_printed "^QSpiApplication::(keyEventError|notifyKeyboardListenerCallback with no queued key)"
 echo "PASS"
