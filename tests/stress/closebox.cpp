@@ -9,13 +9,13 @@
 #include <cstdlib>
 #include <span>
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: closebox WINDOW\n");
         return 2;
     }
-    Display *display = XOpenDisplay(nullptr);
+    Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "closebox: cannot open the display\n");
         return 1;
@@ -24,7 +24,7 @@ int main(int argc, char **argv)
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
 
-    Atom *listed = nullptr;
+    Atom* listed = nullptr;
     int count = 0;
     bool takesPart = false;
     if (XGetWMProtocols(display, window, &listed, &count)) {
