@@ -80,6 +80,14 @@ keep_evidence() {
     fi
 }
 
+# Standard error less Qt's own notice (Qt 6.5 and later) that the C library runs the
+# program in a locale that is not UTF-8 (the C locale, or one the system has not
+# generated, as fr_CA.UTF-8 often is) and that Qt switched to C.UTF-8: that is the
+# machine's set-up speaking, not the program.
+without_locale_notice() {
+    grep -v -E '^(Detected locale "[^"]*" with character encoding "[^"]*", which is not UTF-8\.|Qt depends on a UTF-8 locale, and has switched to "C\.UTF-8" instead\.|If this causes problems, reconfigure your locale\. See the locale\(1\) manual|for more information\.)$' || true
+}
+
 # One start and end of BINARY, whose main window is titled TITLE, ended by HOW (close or
 # term) in LOCALE. Reports a failure and keeps its evidence; never stops the soak.
 #   start_and_end BINARY TITLE HOW LOCALE STATE
@@ -124,7 +132,7 @@ start_and_end() {
         failures=$((failures + 1))
         echo "FAIL: start $name ended with status $status$([ -n "$id" ] || echo " before its window mapped"), expected $expected"
         keep_evidence "$name" "$binary" "$errors"
-    elif [ -s "$errors" ]; then
+    elif without_locale_notice <"$errors" | grep -q .; then
         failures=$((failures + 1))
         echo "FAIL: start $name printed:"
         sed 's/^/    /' "$errors"
