@@ -80,7 +80,7 @@ stop_program() {
 run_command() {
     local root=$1 program=$2 title=$3 log="$e2e_work/run-$2.log" started run
     started=$EPOCHREALTIME
-    pristine_command_in "$root" "cd /root/classic-trio && exec scripts/run.sh $program"
+    pristine_command_in "$root" "cd ~/classic-trio && exec scripts/run.sh $program"
     "${pristine_command[@]}" >"$log" 2>&1 &
     run=$!
     e2e_pids+=("$run")
@@ -127,8 +127,9 @@ expect_run_only() {
 # --- 1. The README's run command --------------------------------------------------------
 run_started=$SECONDS
 pristine_root "$tarball" "$release-run"
-mkdir -p "$root/root"
-git -C "$source_dir" archive --format=tar --prefix=classic-trio/ HEAD | tar -xf - -C "$root/root"
+home=$(pristine_home "$root")
+mkdir -p "$root$home"
+git -C "$source_dir" archive --format=tar --prefix=classic-trio/ HEAD | tar -xf - -C "$root$home"
 for pair in "${programs[@]}"; do
     run_command "$root" "${pair%%:*}" "${pair#*:}"
 done
@@ -151,10 +152,10 @@ if [ -z "$deb" ]; then
     for pair in "${programs[@]}"; do names+=("${pair%%:*}"); done
     # cpack reads the libraries' package names with dpkg-shlibdeps, which needs file.
     pristine_in "$root" "apt-get install -y -qq --no-install-recommends dpkg-dev file >/dev/null &&
-        bash /root/classic-trio/packaging/build_package.sh /root/classic-trio /root/package-tree '${names[*]}'" \
+        bash ~/classic-trio/packaging/build_package.sh ~/classic-trio ~/package-tree '${names[*]}'" \
         DEBIAN_FRONTEND=noninteractive >"$e2e_work/package.log" 2>&1 ||
         { echo "FAIL: $release: the package could not be built:"; tail -n 60 "$e2e_work/package.log"; exit 1; }
-    deb=$(ls "$root"/root/package-tree/classic-trio_*.deb)
+    deb=$(ls "$root$home"/package-tree/classic-trio_*.deb)
     cp "$deb" "$e2e_work/"
     deb="$e2e_work/${deb##*/}"
     echo "$release: built ${deb##*/} in the root in $((SECONDS - package_started)) s"
@@ -163,8 +164,9 @@ pristine_remove "$root"
 
 # --- 2. The package ---------------------------------------------------------------------
 pristine_root "$tarball" "$release-package"
-cp "$deb" "$root/root/"
-pristine_in "$root" "apt-get update && apt-get install -y -qq --no-install-recommends /root/${deb##*/} >/dev/null" \
+home=$(pristine_home "$root")
+cp "$deb" "$root$home/"
+pristine_in "$root" "apt-get update && apt-get install -y -qq --no-install-recommends ~/${deb##*/} >/dev/null" \
     DEBIAN_FRONTEND=noninteractive >"$e2e_work/install.log" 2>&1 ||
     { echo "FAIL: $release: apt-get could not install ${deb##*/}:"; cat "$e2e_work/install.log"; exit 1; }
 echo "$release: apt-get installed ${deb##*/} in a fresh root"
@@ -185,7 +187,7 @@ for pair in "${programs[@]}"; do
     command=$(desktop_value "$launcher" Exec)
     folder=$(desktop_value "$launcher" Path)
     started=$EPOCHREALTIME
-    pristine_command_in "$root" "cd ${folder:-/root} && exec $command" PULSE_SERVER=unix:/run/trio-sound/native
+    pristine_command_in "$root" "cd ${folder:-~} && exec $command" PULSE_SERVER=unix:/run/trio-sound/native
     "${pristine_command[@]}" >"$e2e_work/$program.log" 2>&1 &
     pid=$!
     e2e_pids+=("$pid")

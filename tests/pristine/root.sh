@@ -139,14 +139,21 @@ pristine_bind() {
     mount --bind "$1" "$target"
 }
 
+# The root user's home folder inside ROOT, as the root's own /etc/passwd names it: where a
+# newcomer's checkout and files go.
+#   pristine_home ROOT
+pristine_home() {
+    awk -F: '$1 == "root" {print $6}' "$1/etc/passwd"
+}
+
 # Sets `pristine_command` to the command that runs SCRIPT with bash inside ROOT as root,
-# in an empty environment but for HOME, PATH, the host's DISPLAY and the given NAME=VALUE
+# in its home folder's name (~), in an empty environment but for HOME, PATH, the host's DISPLAY and the given NAME=VALUE
 # pairs. Started in the background, its process becomes the last program SCRIPT execs.
 #   pristine_command_in ROOT SCRIPT [NAME=VALUE...]
 pristine_command_in() {
     local root=$1 script=$2
     shift 2
-    pristine_command=(env -i HOME=/root PATH="$pristine_path" DISPLAY="$DISPLAY" "$@" chroot "$root" /bin/bash -c "$script")
+    pristine_command=(env -i HOME="$(pristine_home "$root")" PATH="$pristine_path" DISPLAY="$DISPLAY" "$@" chroot "$root" /bin/bash -c "$script")
 }
 
 # Runs that command.
