@@ -17,18 +17,7 @@ e2e_pids+=("$run")
 
 # run.sh ends by replacing itself with the program; until then it sets up and builds,
 # which takes as long as build/ is out of date.
-started() {
-    [[ "$(readlink "/proc/$run/exe" 2>/dev/null)" == */"$program" ]]
-}
-until started; do
-    if ! kill -0 "$run" 2>/dev/null; then
-        wait "$run" && status=0 || status=$?
-        echo "FAIL: scripts/run.sh $program ended with status $status before starting the program:"
-        cat "$log"
-        exit 1
-    fi
-    sleep 0.2
-done
+e2e_wait_run_command "$run" "$program" "$log"
 where=$(readlink "/proc/$run/cwd")
 echo "scripts/run.sh $program started $(readlink "/proc/$run/exe") in ${where#"$top"/}"
 [ "$where" = "$(cd "$top" && pwd)/build/bin/$program" ] ||

@@ -151,6 +151,23 @@ e2e_until() {
     return 1
 }
 
+# Waits, as long as it takes, until the README's run command started in the background as
+# PID (a child of this shell) has set up, built and replaced itself with PROGRAM. When it
+# ends first, says so with the end of its LOG and fails.
+#   e2e_wait_run_command PID PROGRAM LOG
+e2e_wait_run_command() {
+    local pid=$1 program=$2 log=$3 status
+    until [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == */"$program" ]]; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid" && status=0 || status=$?
+            echo "FAIL: scripts/run.sh $program ended with status $status before starting the program:"
+            tail -n 60 "$log"
+            return 1
+        fi
+        sleep 0.2
+    done
+}
+
 # Waits for a mapped window with exactly this title that has painted itself (more
 # than one colour on the screen); prints its id.
 e2e_wait_window() {

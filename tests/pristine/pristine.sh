@@ -85,15 +85,7 @@ run_command() {
     run=$!
     e2e_pids+=("$run")
     # Setting up and building take minutes in a fresh root; the test's timeout is the limit.
-    until [[ "$(readlink "/proc/$run/exe" 2>/dev/null)" == */"$program" ]]; do
-        if ! kill -0 "$run" 2>/dev/null; then
-            wait "$run" && status=0 || status=$?
-            echo "FAIL: $release: scripts/run.sh $program ended with status $status before starting the program:"
-            tail -n 60 "$log"
-            return 1
-        fi
-        sleep 0.5
-    done
+    e2e_wait_run_command "$run" "$program" "$log" || return 1
     if ! e2e_wait_window "$title" >/dev/null; then
         tail -n 60 "$log"
         return 1
