@@ -36,3 +36,8 @@ echo "Clip"
 echo "Pixora"
 sh "$here/pixora/make.sh"
 "$py" "$here/lib/pixelart.py" "$assets/pixora" "$here"/pixora/*.px
+
+echo "Windows icons"
+for program in tilora barnyx pixora; do
+    "$py" "$here/lib/winicon.py" "$assets/$program/hicolor" "$assets/$program/icon.ico"
+done
