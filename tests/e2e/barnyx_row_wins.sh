@@ -32,8 +32,9 @@ if [ -n "$(e2e_find_windows "Barnyx")" ]; then
 fi
 read_marks
 echo "after four moves: $blue blue and $red red pixels of marks"
-# Each move sounds its animal, through the sound module the program finds beside it.
-if [ -z "$(e2e_loaded 'libtoolkit_sound')" ]; then
+# Each move sounds its animal, through the sound module the program finds beside it. (A
+# launcher's process is not the program's: there the sound tests of its platform tell.)
+if [ -z "${E2E_LAUNCHER:-}" ] && [ -z "$(e2e_loaded 'libtoolkit_sound')" ]; then
     echo "FAIL: the moves made no sound effect: the program did not load its sound module"
     exit 1
 fi

@@ -94,10 +94,12 @@ e2e_workarea_is() {
 }
 
 # Starts a program from its own folder, where its sound files lie; what it prints on its
-# standard error goes to e2e_program_errors.
+# standard error goes to e2e_program_errors. E2E_LAUNCHER, when set, is a command that
+# starts the program it is given (the Windows tests start the programs through Wine).
 e2e_start_program() {
     local binary=$1
-    (cd "$(dirname "$binary")" && exec "./$(basename "$binary")") >/dev/null 2>>"$e2e_program_errors" &
+    (cd "$(dirname "$binary")" && exec ${E2E_LAUNCHER:+"$E2E_LAUNCHER"} "./$(basename "$binary")") \
+        >/dev/null 2>>"$e2e_program_errors" &
     e2e_pids+=($!)
 }
 e2e_program_errors="$e2e_work/program-errors.log"
