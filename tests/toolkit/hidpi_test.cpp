@@ -255,7 +255,11 @@ class EdgeAtRatio : public testing::TestWithParam<std::tuple<double, int, Edge>>
 
 TEST_P(EdgeAtRatio, drawsEachLineInWholeDevicePixelsAlikeOnEverySide)
 {
-    const auto& [ratio, offset, edge] = GetParam();
+    // Plain names rather than a structured binding: clang before 16 cannot capture a binding
+    // in a lambda.
+    const double ratio = std::get<0>(GetParam());
+    const int offset = std::get<1>(GetParam());
+    const Edge& edge = std::get<2>(GetParam());
     QPalette colours;
     colours.setColor(QPalette::Light, Qt::white);
     colours.setColor(QPalette::Midlight, Qt::yellow);
