@@ -46,7 +46,7 @@ if [ "$target" = avi ]; then
 else
   flags+=(-I"$root/tests/toolkit")
   "$clang" "${flags[@]}" "${fuzz_flags[@]}" "$here/sounddecoder_fuzz.cpp" "$root/toolkit/media/sounddecoder.cpp" \
-    "$root/toolkit/rules/riffchunks.cpp" \
+    "$root/toolkit/rules/riffchunks.cpp" "$root/toolkit/media/childrun.cpp" \
     -lsndfile -o "$work/fuzzer"
   "$clang" "${flags[@]}" "$here/wavseedwriter.cpp" "$root/tests/toolkit/testwav.cpp" -o "$work/seedwriter"
   # Sound effects are small; inputs of some 64 KiB hold every header and many blocks.

@@ -1,5 +1,6 @@
 #include "toolkit/rules/riffchunks.h"
 
+#include "hangingwavs.h"
 #include "testwav.h"
 
 #include <gtest/gtest.h>
@@ -46,12 +47,15 @@ TEST(RiffLayout, refusesEveryChunkThatClaimsMoreThanWhatHoldsIt)
         {"data of four billion bytes", withSize(tk::test::wavDataSize, 0xFFFFFFFFu), RiffLayout::Truncated},
         {"a LIST chunk of four billion bytes", withChunk(wav, "LIST\xff\xff\xff\xffINFO"s), RiffLayout::Broken},
         {"a sub-chunk past its LIST", withChunk(wav, "LIST\x0e\0\0\0INFOINAM\x20\0\0\0ab"s), RiffLayout::Broken},
+        {"a sub-chunk header cut by its LIST's end", withChunk(wav, "LIST\x08\0\0\0INFOINAM"s), RiffLayout::Broken},
         {"fmt past the end", cutTo(30), RiffLayout::Broken},
         {"not RIFF", Bytes{'h', 'e', 'l', 'l', 'o'}, RiffLayout::NotRiff},
         {"an AIFF file", Bytes{'F', 'O', 'R', 'M', 0, 0, 0, 4, 'A', 'I', 'F', 'F'}, RiffLayout::NotRiff},
     };
     for (const auto& c : cases)
         EXPECT_EQ(tk::checkRiffLayout(c.file), c.expected) << c.name;
+    for (const auto& hanging : tk::test::hangingWavs)
+        EXPECT_EQ(tk::checkRiffLayout(hanging.span()), RiffLayout::Broken) << hanging.name;
 }
 
 } // namespace

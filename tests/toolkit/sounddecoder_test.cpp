@@ -1,5 +1,6 @@
 #include "toolkit/media/sounddecoder.h"
 
+#include "hangingwavs.h"
 #include "scratchfolder.h"
 #include "testwav.h"
 
@@ -9,6 +10,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -149,6 +154,33 @@ TEST(SoundDecoder, readsFromMemoryAsFromAFile)
     EXPECT_EQ(decoded.sound->sampleRate, 11025);
     EXPECT_EQ(decoded.sound->frames(), 300u);
     EXPECT_EQ(tk::decodeSoundBytes({}).error, DecodeError::Unreadable);
+}
+
+// What `decode` returned, run on a thread of its own; nothing when it had not returned
+// within a second, the thread then left to spin until the tests end.
+std::optional<tk::Decoded> withinASecond(std::function<tk::Decoded()> decode)
+{
+    auto task = std::make_shared<std::packaged_task<tk::Decoded()>>(std::move(decode));
+    std::future<tk::Decoded> result = task->get_future();
+    std::thread([task] { (*task)(); }).detach();
+    if (result.wait_for(std::chrono::seconds(1)) != std::future_status::ready)
+        return std::nullopt;
+    return result.get();
+}
+
+TEST(SoundDecoder, returnsAtOnceFromFilesLibsndfileLoopsOn)
+{
+    const tk::test::ScratchFolder scratch;
+    for (const auto& hanging : tk::test::hangingWavs) {
+        const std::string path = scratch / "kongas.wav";
+        scratch.write("kongas.wav", std::string(hanging.bytes));
+        const auto fromFile = withinASecond([path] { return tk::decodeSoundFile(path); });
+        ASSERT_TRUE(fromFile) << hanging.name << ": still decoding the file after a second";
+        EXPECT_EQ(fromFile->error, DecodeError::Unreadable) << hanging.name << ": " << tk::describe(fromFile->error);
+        const auto fromMemory = withinASecond([&hanging] { return tk::decodeSoundBytes(hanging.span()); });
+        ASSERT_TRUE(fromMemory) << hanging.name << ": still decoding the bytes after a second";
+        EXPECT_EQ(fromMemory->error, DecodeError::Unreadable) << hanging.name;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "toolkit/media/sounddecoder.h"
 
+#include "toolkit/media/childrun.h"
 #include "toolkit/rules/riffchunks.h"
 
 #include <fcntl.h>
@@ -16,10 +17,21 @@
 namespace tk {
 namespace {
 
-// libsndfile reads through these, from memory as from a file.
+// libsndfile reads through these, from memory as from a file, within a budget of bytes
+// read and of calls made: a decoder that reads the file over and over, or seeks back and
+// forth in it, finds every read and seek failing once it is spent, and so returns.
 struct MemorySource {
     std::span<const std::uint8_t> bytes;
     sf_count_t position = 0;
+    sf_count_t budget = static_cast<sf_count_t>(4 * bytes.size() + (1u << 20));
+
+    // Spends `bytes` and the price of one call; false once nothing is left.
+    bool spend(sf_count_t taken)
+    {
+        constexpr sf_count_t perCall = 64;
+        budget -= taken + perCall;
+        return budget >= 0;
+    }
 };
 
 sf_count_t memoryLength(void* user)
@@ -30,6 +42,8 @@ sf_count_t memoryLength(void* user)
 sf_count_t memorySeek(sf_count_t offset, int whence, void* user)
 {
     auto* source = static_cast<MemorySource*>(user);
+    if (!source->spend(0))
+        return -1;
     const auto size = static_cast<sf_count_t>(source->bytes.size());
     sf_count_t base = 0;
     if (whence == SEEK_CUR)
@@ -48,6 +62,8 @@ sf_count_t memoryRead(void* destination, sf_count_t count, void* user)
     auto* source = static_cast<MemorySource*>(user);
     const auto size = static_cast<sf_count_t>(source->bytes.size());
     const sf_count_t taken = std::clamp<sf_count_t>(size - source->position, 0, std::max<sf_count_t>(count, 0));
+    if (!source->spend(taken))
+        return 0;
     if (taken > 0)
         std::memcpy(destination, source->bytes.data() + source->position, static_cast<std::size_t>(taken));
     source->position += taken;
@@ -112,7 +128,71 @@ Decoded readAll(SNDFILE* file, const SF_INFO& info)
     return result;
 }
 
+// What is refused before libsndfile sees it; no error where it may go on.
+Decoded checkBytes(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.size() > maxSoundFileBytes)
+        return {nullptr, DecodeError::TooLarge};
+    switch (checkRiffLayout(bytes)) {
+    case RiffLayout::Truncated:
+        return {nullptr, DecodeError::Truncated};
+    case RiffLayout::Broken:
+        return {nullptr, DecodeError::Unreadable};
+    case RiffLayout::NotRiff:
+    case RiffLayout::Sound:
+        break;
+    }
+    return {};
+}
+
+// A decoded sound as the decoding child hands it over: the error, the rate and the channel
+// count as 32-bit numbers, then the samples as they lie in memory.
+constexpr std::size_t packedHead = 3 * sizeof(std::int32_t);
+
+std::vector<std::uint8_t> pack(const Decoded& decoded)
+{
+    const std::int32_t head[3] = {static_cast<std::int32_t>(decoded.error),
+                                  decoded.sound ? decoded.sound->sampleRate : 0,
+                                  decoded.sound ? decoded.sound->channels : 0};
+    const std::size_t sampleBytes = decoded.sound ? decoded.sound->samples.size() * sizeof(std::int16_t) : 0;
+    std::vector<std::uint8_t> bytes(packedHead + sampleBytes);
+    std::memcpy(bytes.data(), head, packedHead);
+    if (sampleBytes > 0)
+        std::memcpy(bytes.data() + packedHead, decoded.sound->samples.data(), sampleBytes);
+    return bytes;
+}
+
+// Believes nothing the child says that a decoder here would not have made.
+Decoded unpack(const std::vector<std::uint8_t>& bytes)
+{
+    const Decoded broken{nullptr, DecodeError::Unreadable};
+    if (bytes.size() < packedHead || (bytes.size() - packedHead) % sizeof(std::int16_t) != 0)
+        return broken;
+    std::int32_t head[3];
+    std::memcpy(head, bytes.data(), packedHead);
+    const auto error = static_cast<DecodeError>(head[0]);
+    const std::size_t count = (bytes.size() - packedHead) / sizeof(std::int16_t);
+    if (error != DecodeError::None)
+        return count == 0 && head[0] > 0 && head[0] <= static_cast<std::int32_t>(DecodeError::Stuck)
+                   ? Decoded{nullptr, error}
+                   : broken;
+    if (head[2] < 1 || head[2] > maxChannels || head[1] < minSampleRate || head[1] > maxSampleRate || count == 0
+        || count > maxDecodedSamples || count % static_cast<std::size_t>(head[2]) != 0)
+        return broken;
+    auto sound = std::make_shared<DecodedSound>();
+    sound->sampleRate = head[1];
+    sound->channels = head[2];
+    sound->samples.resize(count);
+    std::memcpy(sound->samples.data(), bytes.data() + packedHead, count * sizeof(std::int16_t));
+    return {std::move(sound), DecodeError::None};
+}
+
 } // namespace
+
+std::chrono::milliseconds decodeDeadline(std::size_t fileBytes)
+{
+    return std::chrono::milliseconds(2000 + fileBytes / (4u << 10));
+}
 
 const char* describe(DecodeError error)
 {
@@ -133,6 +213,8 @@ const char* describe(DecodeError error)
         return "a sample rate or channel count no sound server plays";
     case DecodeError::Empty:
         return "no samples";
+    case DecodeError::Stuck:
+        return "not decoded in the time it may take";
     }
     return "unknown";
 }
@@ -170,22 +252,25 @@ Decoded decodeSoundFile(const std::string& path)
     }
     ::close(fd);
     bytes.resize(got);
-    return decodeSoundBytes(bytes);
+    // Refused here what is known to be broken; what libsndfile makes of the rest is made in
+    // a child process, which is killed if the library has not finished by the deadline.
+    if (const Decoded refused = checkBytes(bytes); refused.error != DecodeError::None)
+        return refused;
+    const std::optional<std::vector<std::uint8_t>> packed =
+        runInChild([&bytes] { return pack(decodeWithLibrary(bytes)); }, decodeDeadline(bytes.size()),
+                   packedHead + maxDecodedSamples * sizeof(std::int16_t));
+    return packed ? unpack(*packed) : Decoded{nullptr, DecodeError::Stuck};
 }
 
 Decoded decodeSoundBytes(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.size() > maxSoundFileBytes)
-        return {nullptr, DecodeError::TooLarge};
-    switch (checkRiffLayout(bytes)) {
-    case RiffLayout::Truncated:
-        return {nullptr, DecodeError::Truncated};
-    case RiffLayout::Broken:
-        return {nullptr, DecodeError::Unreadable};
-    case RiffLayout::NotRiff:
-    case RiffLayout::Sound:
-        break;
-    }
+    if (const Decoded refused = checkBytes(bytes); refused.error != DecodeError::None)
+        return refused;
+    return decodeWithLibrary(bytes);
+}
+
+Decoded decodeWithLibrary(std::span<const std::uint8_t> bytes)
+{
     SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
     MemorySource source{bytes};
     SF_INFO format{};

@@ -7,8 +7,11 @@
 // regular file is never opened for reading (a named pipe would wait for a writer). A WAV
 // file whose chunks claim more than the file holds is refused before libsndfile sees it
 // (libsndfile 1.2 can loop on such a chunk), and one cut short is not played in part: it
-// is broken, and the program's default sound says so.
+// is broken, and the program's default sound says so. Since the library may loop on
+// layouts nobody has met yet, a file is decoded in a child process that is killed when it
+// takes too long: one bad file costs a moment of its thread, never the program's sound.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -36,6 +39,7 @@ enum class DecodeError {
     Truncated,  // its header claims more samples than the file holds
     BadFormat,  // a rate or a channel count that no sound server plays
     Empty,      // no sample at all
+    Stuck,      // libsndfile had not finished with it by the deadline
 };
 
 const char* describe(DecodeError error);
@@ -55,7 +59,17 @@ inline constexpr int maxChannels = 32;
 inline constexpr int minSampleRate = 1000;
 inline constexpr int maxSampleRate = 384000;
 
+// How long libsndfile may take over a file of the size: far more than decoding the largest
+// sound effect takes on a slow machine, and then it is given up.
+std::chrono::milliseconds decodeDeadline(std::size_t fileBytes);
+
+// A file is decoded in a child process, within the deadline for its size: whatever
+// libsndfile does with the bytes, this returns.
 Decoded decodeSoundFile(const std::string& path);
+// Decoded here, on the calling thread, its reads within a budget but not its time; for the
+// fuzzer, which watches the time itself.
 Decoded decodeSoundBytes(std::span<const std::uint8_t> bytes);
+// The same without the layout check first: what libsndfile alone makes of the bytes.
+Decoded decodeWithLibrary(std::span<const std::uint8_t> bytes);
 
 } // namespace tk

@@ -19,11 +19,18 @@ bool tagIs(std::span<const std::uint8_t> bytes, std::size_t at, const char* tag)
 constexpr std::size_t chunkHeader = 8;
 
 // Walks the chunks in [begin, end): each must end by `end`, a pad byte after an odd size
-// aside (a writer may leave out the last one).
+// aside (a writer may leave out the last one). Inside a LIST the sub-chunks must fill it:
+// a decoder reads a sub-chunk header that starts there whole, from bytes past the LIST,
+// and a size near 2^32 read so makes libsndfile's 32-bit count of the LIST wrap round.
 RiffLayout walk(std::span<const std::uint8_t> bytes, std::size_t begin, std::size_t end, bool topLevel)
 {
     std::size_t at = begin;
-    while (end - at >= chunkHeader) {
+    for (;;) {
+        if (end - at < chunkHeader) {
+            if (!topLevel && end - at > 1)
+                return RiffLayout::Broken;
+            break;
+        }
         const std::uint64_t size = le32(bytes, at + 4);
         const std::uint64_t body = at + chunkHeader;
         if (body + size > end)
