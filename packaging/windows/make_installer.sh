@@ -18,6 +18,8 @@ source_dir=$(cd "$here/../.." && pwd)
 [ $# -ge 1 ] && [ $# -le 2 ] || { sed -n '2,3s/^# //p' "$0" >&2; exit 2; }
 build_dir=$(cd "$1" && pwd)
 dist_dir=${2:-$source_dir/dist}
+mkdir -p "$dist_dir"
+dist_dir=$(cd "$dist_dir" && pwd)
 programs=(Tilora Barnyx Pixora)
 # The picture formats the windows' pictures are in, besides PNG, which Qt reads itself.
 image_plugins=(qgif qjpeg)
@@ -45,7 +47,7 @@ name=classic-trio-$version
 stage_root=$build_dir/windows-package
 stage=$stage_root/$name
 rm -rf "$stage_root"
-mkdir -p "$stage" "$dist_dir"
+mkdir -p "$stage"
 
 # The folders a DLL the programs import is taken from: Qt's, then the compiler's runtime.
 dll_dirs=("$qt_prefix/bin")
@@ -115,7 +117,7 @@ done
 # Windows shows these as text files only with their line ends.
 sed 's/$/\r/' "$source_dir/LICENSE" >"$stage/LICENSE.txt"
 
-find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "${tool_prefix}strip" --strip-unneeded {} +
+find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "${tool_prefix}strip" --strip-all {} +
 
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || echo 0)}
 find "$stage" -exec touch -h -d "@$epoch" {} +
