@@ -9,10 +9,12 @@
 #include "toolkit/forms/aligner.h"
 #include "toolkit/forms/application.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtMath>
 
 #include <gtest/gtest.h>
@@ -181,6 +183,60 @@ TEST_F(Controls, spinEditStepsByArrowsOnlyAndReportsEachKeyDownOnce)
     EXPECT_EQ(keys.last().at(0).toInt(), int(Qt::Key_T));
     EXPECT_TRUE(form.keysDown.empty()) << "the form must not get the spin edit's keys a second time";
     EXPECT_TRUE(spin->findChild<QLineEdit*>()->isReadOnly());
+}
+
+// Qt's spin box also steps by ten on Page Up and Page Down and with Ctrl held, and steps
+// on the mouse wheel: this one moves one step on an arrow key only.
+TEST_F(Controls, spinEditStepsOnceOnAnArrowKeyAndNeverByPageKeysOrTheWheel)
+{
+    tk::test::ProbeForm form;
+    auto* spin = new tk::SpinEdit(&form);
+    spin->setRange(1, 14);
+    form.show();
+    spin->setFocus();
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int after; // from 7
+    } keys[] = {
+        {"Up", Qt::Key_Up, Qt::NoModifier, 8},
+        {"Down", Qt::Key_Down, Qt::NoModifier, 6},
+        {"Ctrl+Up", Qt::Key_Up, Qt::ControlModifier, 8},
+        {"Ctrl+Down", Qt::Key_Down, Qt::ControlModifier, 6},
+        {"Shift+Up", Qt::Key_Up, Qt::ShiftModifier, 8},
+        {"Page Up", Qt::Key_PageUp, Qt::NoModifier, 7},
+        {"Page Down", Qt::Key_PageDown, Qt::NoModifier, 7},
+        {"Ctrl+Page Up", Qt::Key_PageUp, Qt::ControlModifier, 7},
+        {"Home", Qt::Key_Home, Qt::NoModifier, 7},
+        {"End", Qt::Key_End, Qt::NoModifier, 7},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        spin->setValue(7);
+        QTest::keyClick(spin, k.key, k.modifiers);
+        EXPECT_EQ(spin->value(), k.after);
+    }
+
+    const struct {
+        const char* name;
+        int delta;
+        Qt::KeyboardModifiers modifiers;
+    } turns[] = {{"up", 120, Qt::NoModifier},
+                 {"down", -120, Qt::NoModifier},
+                 {"Ctrl up", 120, Qt::ControlModifier},
+                 {"a fine step", 15, Qt::NoModifier}};
+    for (const auto& t : turns) {
+        SCOPED_TRACE(t.name);
+        spin->setValue(7);
+        const QPointF at(spin->width() / 2.0, spin->height() / 2.0);
+        for (int i = 0; i < 8; ++i) { // enough fine steps to make a whole one
+            QWheelEvent wheel(at, spin->mapToGlobal(at), QPoint(), QPoint(0, t.delta), Qt::NoButton, t.modifiers,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(spin, &wheel);
+        }
+        EXPECT_EQ(spin->value(), 7);
+    }
 }
 
 TEST_F(Controls, hidingAFocusedSpinEditGivesTheKeysBackToTheForm)

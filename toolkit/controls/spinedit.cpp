@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 namespace tk {
 
@@ -14,9 +15,26 @@ SpinEdit::SpinEdit(QWidget* parent)
 void SpinEdit::keyPressEvent(QKeyEvent* event)
 {
     emit keyDown(event->key(), event->modifiers());
-    QSpinBox::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // Qt's spin box takes ten steps with Ctrl held: an arrow key here is always one.
+        stepBy(event->key() == Qt::Key_Up ? 1 : -1);
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        break;
+    default:
+        QSpinBox::keyPressEvent(event);
+    }
     // The form has had the key through keyDown(); it must not get it a second time.
     event->accept();
+}
+
+void SpinEdit::wheelEvent(QWheelEvent* event)
+{
+    // Not a step: the wheel goes on to whatever lies below, as over any other control.
+    event->ignore();
 }
 
 void SpinEdit::hideEvent(QHideEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 // An integer spin edit whose number cannot be typed: it is stepped only by its arrows
-// and the arrow keys. Every key-down it receives is reported by keyDown(), so the form
-// can handle it as its own, and it goes no further.
+// and the arrow keys, one step at a time whatever modifier is held; Page Up, Page Down
+// and the mouse wheel leave it as it is. Every key-down it receives is reported by
+// keyDown(), so the form can handle it as its own, and it goes no further.
 
 #include <QSpinBox>
 
@@ -18,6 +19,7 @@ signals:
 protected:
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 } // namespace tk
