@@ -1,22 +1,55 @@
 #!/usr/bin/env bash
 # Builds the Debian package the way the README does (prefix /usr, Release, cpack -G DEB,
-# which strips the binaries) in a tree of its own, and prints the package's path.
+# which strips the binaries and puts their debug symbols in a -dbgsym package beside it)
+# in a tree of its own, and prints the package's path.
+# The compiler and linker take Debian's hardening flags (dpkg-buildflags with
+# DEB_BUILD_MAINT_OPTIONS, hardening=+all unless given) exactly as Debian gives them, so
+# Release adds -DNDEBUG only. The package is the same bytes whatever the umask, the tree's
+# folder and the time of the build: every time in it is SOURCE_DATE_EPOCH, which defaults
+# to the last commit's time (the changelog's date outside a git checkout).
 # usage: build_package.sh SOURCE_DIR TREE_DIR "PROGRAM..." [CMAKE_OPTION...]
 set -euo pipefail
 
-source_dir=$1 tree=$2
+source_dir=$(cd "$1" && pwd) tree=$2
 read -ra programs <<<"$3"
 shift 3
+mkdir -p "$tree"
+tree=$(cd "$tree" && pwd)
+
+if ! command -v dpkg-buildflags >/dev/null; then
+    echo "dpkg-buildflags (package dpkg-dev) is needed for the distribution's build flags" >&2
+    exit 1
+fi
+
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    if [ -e "$source_dir/.git" ]; then
+        SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct)
+    else
+        SOURCE_DATE_EPOCH=$(date -d "$(sed -n 's/^ -- .*>  //p' "$source_dir/packaging/changelog" | head -n 1)" +%s)
+    fi
+fi
+# Qt's resource compiler stamps each compiled-in picture with this time, not its file's.
+export SOURCE_DATE_EPOCH
+
+export DEB_BUILD_MAINT_OPTIONS=${DEB_BUILD_MAINT_OPTIONS:-hardening=+all}
+# Run in the source folder, so that its reproducible-path option maps that folder to ".";
+# the tree's own folder is mapped as well, since debug information names both.
+buildflag() { (cd "$source_dir" && dpkg-buildflags --get "$1"); }
+cxxflags="$(buildflag CPPFLAGS) $(buildflag CXXFLAGS) -ffile-prefix-map=$tree=build"
+ldflags=$(buildflag LDFLAGS)
 
 cmake -S "$source_dir" -B "$tree" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "$@" >/dev/null
+      -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
+      -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" \
+      -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" \
+      -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@" >/dev/null
 # Only what the package holds; cpack would otherwise build every test as well.
-cmake --build "$tree" -j"$(nproc)" --target "${programs[@]}" toolkit_sound trio_package_docs >/dev/null
+cmake --build "$tree" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${programs[@]}" toolkit_sound trio_package_docs >/dev/null
 
-rm -f "$tree"/*.deb
+rm -f "$tree"/*.deb "$tree"/*.ddeb
 if ! (cd "$tree" && cpack -G DEB) >"$tree/cpack.log" 2>&1; then
-  cat "$tree/cpack.log" >&2
-  exit 1
+    cat "$tree/cpack.log" >&2
+    exit 1
 fi
-debs=("$tree"/*.deb)
+debs=("$tree"/classic-trio_*.deb)
 echo "${debs[0]}"

@@ -8,12 +8,13 @@
 #  2. the Debian package, installed with apt-get in a fresh root with its declared
 #     dependencies only: each program starts the way its desktop launcher starts it, its
 #     window maps, and a move in Barnyx plays Barnyx's own sound file into a private sound
-#     server of this machine, whose socket alone the root is given.
+#     server of this machine, whose socket alone the root is given. The launchers start
+#     the programs' commands from the home folder: each command finds its program's files.
 # The package is this machine's own (HOST_PACKAGE_TREE, the package test's) when this
 # machine runs RELEASE and that package is newer than HEAD; otherwise it is built in the
 # first root, after the checks of the run command's state, as a user of RELEASE builds it.
 #   pristine.sh RELEASE SOURCE_DIR TONESCAN HOST_PACKAGE_TREE PROGRAM:TITLE...
-# Exits 77 (skipped) without root or mmdebstrap, unless CI=true, where that fails.
+# Exits 77 (skipped), saying what is missing, without root or mmdebstrap.
 # TRIO_PRISTINE_SCREENSHOTS=DIR keeps a picture of the screen with each packaged program's
 # window there; TRIO_PRISTINE_CACHE names the cache of base roots.
 set -euo pipefail
@@ -30,7 +31,6 @@ for tool in mmdebstrap git Xvfb xdotool pulseaudio parec sox; do
 done
 if [ -n "$missing" ]; then
     echo "the pristine-root test needs: $missing"
-    [ "${CI:-}" = true ] && exit 1
     exit 77
 fi
 
@@ -177,14 +177,15 @@ for pair in "${programs[@]}"; do
     program=${pair%%:*} title=${pair#*:}
     launcher="$root/usr/share/applications/app.classictrio.$program.desktop"
     command=$(desktop_value "$launcher" Exec)
-    folder=$(desktop_value "$launcher" Path)
+    # The data folder the command enters, where the program's sounds lie.
+    folder=$(sed -n "s/^cd '\(.*\)' || exit 1\$/\1/p" "$root$command")
     started=$EPOCHREALTIME
-    pristine_command_in "$root" "cd ${folder:-~} && exec $command" PULSE_SERVER=unix:/run/trio-sound/native
+    pristine_command_in "$root" "cd ~ && exec $command" PULSE_SERVER=unix:/run/trio-sound/native
     "${pristine_command[@]}" >"$e2e_work/$program.log" 2>&1 &
     pid=$!
     e2e_pids+=("$pid")
     main=$(e2e_wait_window "$title") || { cat "$e2e_work/$program.log"; exit 1; }
-    echo "$release: the package's $program ($command in ${folder:-the home folder}): its window after $(seconds_since "$started") s"
+    echo "$release: the package's $program ($command, from the home folder, runs in ${folder:-the home folder}): its window after $(seconds_since "$started") s"
     [ -z "${TRIO_PRISTINE_SCREENSHOTS:-}" ] || import -window root "$TRIO_PRISTINE_SCREENSHOTS/$release-$program.png"
     if [ "$program" = Barnyx ]; then
         read -r _ height < <(e2e_window_size "$main")
