@@ -7,6 +7,9 @@
 #   AVI_FUZZ_ARTIFACTS=dir, WAV_FUZZ_ARTIFACTS=dir
 #                           where a crashing input is written (default: the current folder)
 #   CLANGXX=compiler        the clang++ to use
+#   WAV_FUZZ_SYSTEM_SNDFILE=1
+#                           link the system's libsndfile rather than one built with the
+#                           fuzzer's instrumentation from Debian's source (sndfile.sh)
 # Exits 77 when no clang++ with libFuzzer is at hand, so a test runner can skip it.
 set -euo pipefail
 seconds=${1:-60}
@@ -45,9 +48,16 @@ if [ "$target" = avi ]; then
   artifacts=${AVI_FUZZ_ARTIFACTS:-$PWD}
 else
   flags+=(-I"$root/tests/toolkit")
+  sndfile_flags=(-lsndfile)
+  if [ "${WAV_FUZZ_SYSTEM_SNDFILE:-0}" != 1 ]; then
+    sndfile=$(bash "$here/sndfile.sh" "${clang/clang++/clang}")
+    mapfile -t sndfile_flags < <(PKG_CONFIG_PATH="$sndfile/lib/pkgconfig" pkg-config --static --cflags --libs sndfile |
+      tr ' ' '\n' | grep -v '^$')
+    echo "$target fuzz: libsndfile instrumented too ($sndfile)"
+  fi
   "$clang" "${flags[@]}" "${fuzz_flags[@]}" "$here/sounddecoder_fuzz.cpp" "$root/toolkit/media/sounddecoder.cpp" \
     "$root/toolkit/rules/riffchunks.cpp" "$root/toolkit/media/childrun.cpp" \
-    -lsndfile -o "$work/fuzzer"
+    "${sndfile_flags[@]}" -o "$work/fuzzer"
   "$clang" "${flags[@]}" "$here/wavseedwriter.cpp" "$root/tests/toolkit/testwav.cpp" -o "$work/seedwriter"
   # Sound effects are small; inputs of some 64 KiB hold every header and many blocks.
   own_files=("$root"/assets/tilora/*.wav "$root"/assets/barnyx/*.wav)
@@ -78,14 +88,17 @@ mkdir -p "$corpus" "$artifacts"
 
 echo "$target fuzz: running for $seconds s"
 status=0
-"$work/fuzzer" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 -timeout=10 -dict="$here/$target.dict" \
+# One input that takes longer than a few seconds is a hang found, and fails the run as a
+# crash does.
+"$work/fuzzer" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 -timeout=5 -dict="$here/$target.dict" \
   -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" "$work/seeds" >"$work/log" 2>&1 || status=$?
 
 runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -n 1)
 if [ "$status" -ne 0 ]; then
   tail -n 60 "$work/log"
   echo "$target fuzz: FAILED after ${runs:-an unknown number of} executions; the input is in $artifacts"
-  exit "$status"
+  # Never libFuzzer's own status: it ends 77 on a crash, which test runners take as skipped.
+  exit 1
 fi
 grep -E '^(Done|stat::|INFO: seed corpus)' "$work/log" || true
 echo "$target fuzz: ${runs:-?} executions in $seconds s, no failure"

@@ -1,5 +1,7 @@
 // Writes the WAV fuzzer's seeds into a folder: files of every sample layout the player
-// takes, and the same files with the chunks the check must refuse.
+// takes, the same files with the chunks the check must refuse, and the files libsndfile
+// is known to loop on, whose neighbours may loop too.
+#include "hangingwavs.h"
 #include "seedfolder.h"
 #include "testwav.h"
 
@@ -42,6 +44,8 @@ int main(int argc, char** argv)
         seeds.push_back(tk::test::makeWav(recipe));
     seeds.push_back(withChunkBeforeData(tk::test::makeWav(), std::string("LIST\x06\0\0\0INFOxy", 14)));
     seeds.push_back(withChunkBeforeData(tk::test::makeWav(), std::string("JUNK\x01\0\0\0z\0", 10)));
+    for (const auto& hanging : tk::test::hangingWavs)
+        seeds.emplace_back(hanging.span().begin(), hanging.span().end());
     std::size_t written = 0;
     for (const Bytes& seed : seeds)
         written += fuzzseeds::writeSeed(*folder + "/seed-" + std::to_string(written) + ".wav", seed);

@@ -58,6 +58,7 @@ test)
     groups+=(
         "the test framework, and Qt's switch for accessibility in the window tests: libgtest-dev libgmock-dev qt6-base-private-dev libxkbcommon-dev"
         "the sanitizer and fuzzing builds and the format check: clang $clang_runtime clang-format"
+        "the sound decoder's fuzzing, with libsndfile built from Debian's source: dpkg-dev libmp3lame-dev"
         "the end-to-end tests under a virtual X screen: xvfb xauth x11-utils xdotool imagemagick libxtst-dev procps"
         "a window manager and a Wayland compositor to run the programs under: openbox weston qt6-wayland"
         "the sound tests' recorder and tone tools: pulseaudio-utils sox"
