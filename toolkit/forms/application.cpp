@@ -2,6 +2,7 @@
 
 #include "toolkit/forms/apptitle.h"
 #include "toolkit/forms/classicstyle.h"
+#include "toolkit/forms/platformstart.h"
 
 #include <QApplication>
 #include <QFont>
@@ -17,6 +18,7 @@ void prepareWindowSystem()
     // variable is set.)
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    chooseStartingPlatform();
 }
 namespace {
 

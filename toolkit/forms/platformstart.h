@@ -1,0 +1,14 @@
+#pragma once
+// The window system a program starts on, set before its QApplication is made.
+
+#include "toolkit/rules/windowsystem.h"
+
+namespace tk {
+
+// What the environment and Qt's installed plugins say of the session.
+SessionFacts currentSessionFacts();
+
+// Points Qt at the window system chooseWindowSystem picks for this session.
+void chooseStartingPlatform();
+
+} // namespace tk
