@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <numeric>
@@ -35,6 +36,9 @@ protected:
     };
     std::vector<Seen> progressAtShowing; // the bar and its button as each showing began
     int picturesShown = 0;
+    // The window each showing of the progress window and of the picture was transient
+    // for: the one desktops keep it above.
+    std::vector<QWindow*> openers;
 
     PhotoSequence()
     {
@@ -48,12 +52,14 @@ protected:
     {
         tk::test::everyShowing(Progreso, [this] {
             progressAtShowing.push_back({bar->value(), seePhoto->isEnabled()});
+            openers.push_back(Progreso->windowHandle()->transientParent());
             for (int tick = 0; tick < 100; ++tick)
                 Progreso->Timer1Timer();
             click(seePhoto);
         });
         tk::test::everyShowing(Fotografia, [this] {
             ++picturesShown;
+            openers.push_back(Fotografia->windowHandle()->transientParent());
             QTest::keyClick(Fotografia, Qt::Key_Space);
         });
     }
@@ -154,23 +160,30 @@ TEST_F(PhotoSequence, TwoOkPressesInOnePassRunOneSequenceAndALaterOkAnother)
         EXPECT_EQ(seen.value, 0);
         EXPECT_FALSE(seen.enabled);
     }
+    // Both windows open above the shutter dialog that is up, at every sequence.
+    EXPECT_EQ(openers, std::vector<QWindow*>(4, Foto->windowHandle()));
 }
 
 TEST_F(PhotoSequence, ClosingTheShutterDialogDuringThePassStillShowsThePhoto)
 {
     useQuickAnimation();
     Form1->show();
-    tk::test::whenShowing(Foto, [this] {
+    QWindow* shutterOpener = nullptr;
+    tk::test::whenShowing(Foto, [&] {
+        shutterOpener = Foto->windowHandle()->transientParent();
         click(shutterOk);
         Foto->Close();
     });
     click(control<tk::SpeedButton>(Form1, "SpeedButton1"));
     EXPECT_FALSE(Foto->isVisible());
+    EXPECT_EQ(shutterOpener, Form1->windowHandle());
 
     answerTheSequence();
     EXPECT_TRUE(processUntil([this] { return picturesShown == 1 && sequenceIdle(); }));
     EXPECT_EQ(progressAtShowing.size(), 1u);
     EXPECT_TRUE(Form1->isVisible());
+    // With the shutter dialog gone, they open above the main window.
+    EXPECT_EQ(openers, std::vector<QWindow*>(2, Form1->windowHandle()));
 }
 
 // The picture window: full screen, panels included, at every showing, the chimpanzee

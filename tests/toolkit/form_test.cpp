@@ -7,6 +7,7 @@
 #include "toolkit/forms/colors.h"
 #include "toolkit/forms/controlstyle.h"
 #include "toolkit/forms/guard.h"
+#include "toolkit/forms/messagebox.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,7 @@ namespace {
 
 using tk::test::ProbeForm;
 using tk::test::whenModal;
+using tk::test::whenShowing;
 
 struct ModalCase {
     const char* name;
@@ -169,6 +172,66 @@ TEST_F(FormTest, otherWindowsAreBlockedWhileAFormIsModal)
     EXPECT_TRUE(other.typed.isEmpty());
     QTest::keyClick(other.windowHandle(), Qt::Key_A);
     EXPECT_EQ(other.typed, "a");
+}
+
+QWindow* openerOf(QWidget* window)
+{
+    return window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
+}
+
+// Answers the next box, noting the window it was transient for.
+void answerBoxNoting(QWindow*& opener)
+{
+    whenModal([&opener](QWidget* box) {
+        opener = openerOf(box);
+        tk::test::clickMessageBoxOk(box);
+    });
+}
+
+// Desktops keep a window above the one it is transient for. Each modal window opens
+// above the window that opened it: the main form, or the modal window it was shown
+// from; a box shown from an answer sits above the form that asked.
+TEST(ModalOpener, eachModalWindowIsTransientForTheWindowThatOpenedIt)
+{
+    tk::Application app;
+    ProbeForm* main = nullptr;
+    app.createForm(main);
+    main->show();
+    ProbeForm dialog;
+    ProbeForm nested;
+    QWindow* dialogOpener = nullptr;
+    QWindow* nestedOpener = nullptr;
+    QWindow* boxOverNested = nullptr;
+    QWindow* boxOverDialog = nullptr;
+    whenShowing(&dialog, [&] {
+        dialogOpener = openerOf(&dialog);
+        whenShowing(&nested, [&] {
+            nestedOpener = openerOf(&nested);
+            answerBoxNoting(boxOverNested);
+            tk::ShowMessage("O wins");
+            nested.Close();
+        });
+        nested.ShowModal();
+        answerBoxNoting(boxOverDialog);
+        tk::showError("Cannot open AVI");
+        dialog.Close();
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(dialogOpener, main->windowHandle());
+    EXPECT_EQ(nestedOpener, dialog.windowHandle());
+    EXPECT_EQ(boxOverNested, nested.windowHandle());
+    EXPECT_EQ(boxOverDialog, dialog.windowHandle()) << "the closed nested form no longer holds anything up";
+
+    // Shown again once the main form is hidden: above nothing, rather than above a
+    // window no one sees.
+    main->hide();
+    QWindow* lateOpener = main->windowHandle();
+    whenShowing(&dialog, [&] {
+        lateOpener = openerOf(&dialog);
+        dialog.Close();
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(lateOpener, nullptr);
 }
 
 TEST_F(FormTest, showingAVisibleFormModallyFails)

@@ -2,7 +2,9 @@
 
 #include "tests/support/modal.h"
 #include "toolkit/forms/application.h"
+#include "toolkit/rules/titlebar.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -55,6 +57,31 @@ TEST(MessageBox, enterAndEscBothPressOk)
         tk::ShowMessage("O wins");
         EXPECT_TRUE(answered) << key;
         EXPECT_FALSE(stuck) << key;
+    }
+}
+
+// A desktop's frame centres the title between the window's icon and its buttons: the
+// box makes room for the whole title beside them, and keeps one size, so that no
+// desktop offers to maximise it.
+TEST(MessageBox, isWideEnoughForItsTitleOnADesktopFrameAndOfOneSize)
+{
+    tk::Application app;
+    for (const QString title : {QStringLiteral("Barnyx"), QStringLiteral("Tilora... the sliding tiles puzzle")}) {
+        app.setTitle(title);
+        int width = 0;
+        bool oneSize = false;
+        int titleWidth = 0;
+        tk::test::whenModal([&](QWidget* box) {
+            width = box->width();
+            oneSize = box->minimumSize() == box->maximumSize();
+            QFont bold = box->font();
+            bold.setBold(true);
+            titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+            tk::test::clickMessageBoxOk(box);
+        });
+        tk::ShowMessage("X");
+        EXPECT_GE(width, titleWidth + tk::titleBarRoom) << title.toStdString();
+        EXPECT_TRUE(oneSize) << title.toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "toolkit/forms/aligner.h"
 #include "toolkit/forms/controlstyle.h"
 #include "toolkit/forms/guard.h"
+#include "toolkit/forms/opener.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -164,8 +165,11 @@ int Form::ShowModal()
     if (isVisible() || isShowingModal())
         throw Failure("Cannot make a visible window modal");
     modalResult_ = mrNone;
+    setOpener(this, openingWindow());
+    const ModalShowing showing(this);
     setWindowModality(Qt::ApplicationModal);
     show();
+    announceOpener(this);
     raise();
     activateWindow();
     activating_ = true;
@@ -256,13 +260,21 @@ void Form::mouseReleaseEvent(QMouseEvent* event)
 void Form::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    fitOuterSize();
+    frameMayBeKnown();
 }
 
 void Form::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    frameMayBeKnown();
+}
+
+void Form::frameMayBeKnown()
+{
+    learnFrame(this);
     fitOuterSize();
+    if (centered_)
+        centring_.frameMayBeKnown(this);
 }
 
 void Form::showEvent(QShowEvent* event)
@@ -272,15 +284,10 @@ void Form::showEvent(QShowEvent* event)
         applyMaximized();
     // Where the frame is known as soon as the window is shown, no move or resize may
     // follow to tell of it.
-    if (outerSizePending_)
-        QMetaObject::invokeMethod(this, &Form::fitOuterSize, Qt::QueuedConnection);
-    if (centered_ && !event->spontaneous()) {
-        if (const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            QRect place = frameGeometry();
-            place.moveCenter(where->availableGeometry().center());
-            move(place.topLeft());
-        }
-    }
+    if (outerSizePending_ || centered_)
+        QMetaObject::invokeMethod(this, &Form::frameMayBeKnown, Qt::QueuedConnection);
+    if (centered_ && !event->spontaneous())
+        centring_.centre(this);
     QMainWindow::showEvent(event);
 }
 

@@ -2,6 +2,8 @@
 // A top-level window of a program: exact client size, border style, place on screen,
 // modal showing with a modal result, and the creation/activation/close/key hooks.
 
+#include "toolkit/forms/centring.h"
+
 #include <QMainWindow>
 
 class QEventLoop;
@@ -89,6 +91,8 @@ private:
     // A form that names its outer size (outerWidth, outerHeight) gives the window
     // manager's frame its share of it, once, when the frame is first known.
     void fitOuterSize();
+    // The window manager may have framed the window: what waited for its frame.
+    void frameMayBeKnown();
     void applyMaximized();
     int menuHeight(int width) const;
     void resizeToClient(int width, int height);
@@ -97,6 +101,7 @@ private:
     int modalResult_ = mrNone;
     int tag_ = 0;
     bool centered_ = false;
+    ScreenCentring centring_;
     bool fixedSize_ = false;
     bool activating_ = false;
     bool settingUp_ = true;

@@ -2,28 +2,56 @@
 
 #include "toolkit/controls/linebreaks.h"
 #include "toolkit/forms/apptitle.h"
+#include "toolkit/forms/centring.h"
+#include "toolkit/forms/opener.h"
 #include "toolkit/rules/errorboxtext.h"
+#include "toolkit/rules/titlebar.h"
 
-#include <QGuiApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 namespace tk {
 namespace {
 
-// Centred on the screen once its final size is known, before it is mapped.
+// Centred on the screen, frame included, once its final size is known, and wide enough
+// for the desktop's frame to show its title whole, as the desktop's own boxes are.
 class CentredMessageBox : public QMessageBox {
 protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect place = frameGeometry();
-            place.moveCenter(screen->availableGeometry().center());
-            move(place.topLeft());
-        }
+        const int wide = widthForTitle(width(), titleTextWidth());
+        if (wide > width())
+            setFixedSize(wide, height());
+        centring_.centre(this);
     }
+    void moveEvent(QMoveEvent* event) override
+    {
+        QMessageBox::moveEvent(event);
+        centring_.frameMayBeKnown(this);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QMessageBox::resizeEvent(event);
+        centring_.frameMayBeKnown(this);
+    }
+
+private:
+    // Desktops draw titles in a font of their own, often bold and larger than the
+    // program's; the platform's title font, at least as large as a desktop's usual
+    // 11 points, stands in for it.
+    int titleTextWidth() const
+    {
+        QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        font.setBold(true);
+        if (font.pointSizeF() > 0 && font.pointSizeF() < 11)
+            font.setPointSizeF(11);
+        return QFontMetrics(font, this).horizontalAdvance(windowTitle());
+    }
+
+    ScreenCentring centring_;
 };
 
 void showBox(const QString& text, QMessageBox::Icon icon)
@@ -36,6 +64,8 @@ void showBox(const QString& text, QMessageBox::Icon icon)
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    setOpener(&box, openingWindow());
+    const ModalShowing showing(&box);
     box.exec();
 }
 

@@ -1,0 +1,60 @@
+#include "toolkit/forms/centring.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace tk {
+namespace {
+
+QMargins& lastFrame()
+{
+    static QMargins frame;
+    return frame;
+}
+
+bool hasFrame(const QWidget* window)
+{
+    return !window->windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+} // namespace
+
+QMargins learnFrame(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    const QMargins frame = handle && window->isVisible() ? handle->frameMargins() : QMargins();
+    if (!frame.isNull() && hasFrame(window))
+        lastFrame() = frame;
+    return frame;
+}
+
+void ScreenCentring::centre(QWidget* window)
+{
+    const QScreen* where = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return;
+    QMargins frame = learnFrame(window);
+    checkPending_ = frame.isNull() && hasFrame(window);
+    if (checkPending_)
+        frame = lastFrame();
+    assumed_ = frame;
+    QRect place = window->geometry().marginsAdded(frame);
+    place.moveCenter(where->availableGeometry().center());
+    window->move(place.topLeft());
+}
+
+void ScreenCentring::frameMayBeKnown(QWidget* window)
+{
+    if (!checkPending_ || !window->isVisible())
+        return;
+    const QMargins frame = learnFrame(window);
+    if (frame.isNull())
+        return;
+    checkPending_ = false;
+    if (frame != assumed_)
+        centre(window);
+}
+
+} // namespace tk
