@@ -5,6 +5,8 @@
 #   scripts/setup.sh run      what building and running need (scripts/run.sh)
 #   scripts/setup.sh test     that, and what the tests need (scripts/test.sh; the default)
 #   scripts/setup.sh assets   that of run, and what assets/src/make_assets.sh needs
+#   scripts/setup.sh windows  what the Windows build needs (scripts/windows.sh): the cross
+#                             compiler, the host's Qt tools, Qt's source tools, the installer
 #   --print                   says what would be installed, and installs nothing
 # The test set-up adds a sound server only to a machine that has none (neither
 # pulseaudio nor pipewire-pulse): installing a second one makes both race for the
@@ -17,10 +19,10 @@ kind="test"
 print_only=false
 for arg in "$@"; do
     case "$arg" in
-    run | test | assets) kind=$arg ;;
+    run | test | assets | windows) kind=$arg ;;
     --print) print_only=true ;;
     *)
-        echo "setup: unknown argument '$arg' (use: run, test or assets, and --print)" >&2
+        echo "setup: unknown argument '$arg' (use: run, test, assets or windows, and --print)" >&2
         exit 2
         ;;
     esac
@@ -66,10 +68,21 @@ test)
         "the screen-reader tests, with a real screen reader: dbus at-spi2-core python3-pyatspi orca"
         "backtraces of a program that ends abnormally in the soak: gdb"
         "the run command's and the package's tests in pristine Debian roots: mmdebstrap git"
+        "the Windows build and its tests under Wine: g++-mingw-w64-x86-64-posix ninja-build nsis zip wine64"
     )
     if ! installed pulseaudio && ! installed pipewire-pulse; then
         groups+=("a sound server for the sound tests, as this machine has none: pulseaudio")
     fi
+    ;;
+windows)
+    # Qt for Windows is built from Debian's own source with the host's moc, uic and rcc,
+    # so only the cross compiler and the host's Qt tools, no Linux libraries.
+    groups=(
+        "to cross-build Qt and the programs for Windows: g++-mingw-w64-x86-64-posix cmake ninja-build pkg-config"
+        "the host's Qt tools, which Qt for Windows and the programs are built with: qt6-base-dev qt6-base-dev-tools"
+        "to fetch and check Debian's Qt source: dpkg-dev"
+        "the installer and the portable zip: nsis zip"
+    )
     ;;
 assets)
     groups+=("remaking the assets: python3 python3-pil python3-numpy librsvg2-bin")

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows (qtbase: Core, Gui, Widgets, the windows platform plugin and
+# the GIF and JPEG readers) from this machine's own Debian qt6-base source, of the version
+# its installed Qt tools have, with Debian's posix-threads mingw-w64 compiler. moc, uic and
+# rcc stay the host's. Prints the installed prefix, to give as TRIO_WINDOWS_QT to a build
+# with cmake/mingw-w64.cmake.
+#   scripts/windows-qt.sh
+# The result is kept in a cache folder shared by every checkout (TRIO_WINDOWS_QT_CACHE,
+# /var/cache/classic-trio/windows-qt for root, else ~/.cache/classic-trio/windows-qt),
+# under a key of everything that changes it: the release, the Qt source's version, the
+# compiler's, binutils' and the Windows headers' versions, cmake's, and this script and the
+# toolchain file. A run that finds its key ready returns at once; a lock keeps two runs
+# from building at the same time. TRIO_WINDOWS_QT_JOBS sets the parallel jobs (all cores).
+# Needs: dpkg-dev, g++-mingw-w64-x86-64-posix, cmake, ninja-build, qt6-base-dev-tools
+# (scripts/setup.sh windows installs them).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+toolchain=$here/cmake/mingw-w64.cmake
+if [ "$(id -u)" -eq 0 ]; then
+    default_cache=/var/cache/classic-trio/windows-qt
+else
+    default_cache=${XDG_CACHE_HOME:-$HOME/.cache}/classic-trio/windows-qt
+fi
+cache=${TRIO_WINDOWS_QT_CACHE:-$default_cache}
+jobs=${TRIO_WINDOWS_QT_JOBS:-$(nproc)}
+
+say() { echo "windows-qt: $*" >&2; }
+fail() {
+    say "$*"
+    exit 1
+}
+
+version_of() {
+    dpkg-query -W -f='${Version}' "$1" 2>/dev/null || fail "the package $1 is missing (scripts/setup.sh windows installs it)"
+}
+for tool in dpkg-source cmake ninja x86_64-w64-mingw32-g++-posix; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh windows installs it)"
+done
+
+release=$(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
+# The host's moc, uic and rcc generate code for the Qt they belong to: the Windows Qt must
+# be the same version, so its source is the very version of the host's tools.
+qt_version=$(version_of qt6-base-dev-tools)
+key=$( (
+    echo "$release"
+    echo "qt6-base $qt_version"
+    for package in g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64; do
+        echo "$package $(version_of "$package")"
+    done
+    cmake --version | head -n 1
+    cat "$0" "$toolchain"
+) | sha256sum | cut -c1-16)
+upstream=${qt_version#*:}
+upstream=${upstream%%+*}
+upstream=${upstream%-*}
+prefix=$cache/$release-qt$upstream-$key
+
+if [ -f "$prefix/ready" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+mkdir -p "$cache"
+exec {lock}>"$cache/lock"
+if ! flock -n "$lock"; then
+    say "another run is building Qt for Windows; waiting for it"
+    flock "$lock"
+fi
+# The run that held the lock may have made this very prefix.
+if [ -f "$prefix/ready" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+# What a run that was stopped left behind, and Qt for Windows made under an older key of
+# this release: nothing uses them any more.
+work=$cache/work
+rm -rf "$work"
+for old in "$cache/$release"-*; do
+    [ -e "$old" ] || continue
+    say "removing $old"
+    rm -rf "$old"
+done
+
+say "building Qt $upstream for Windows from Debian's qt6-base $qt_version source ($jobs jobs; it takes a while, once)"
+started=$SECONDS
+mkdir -p "$work"
+source_dir=$("$here/scripts/debsource.sh" qt6-base "$qt_version" "$work/source") ||
+    fail "could not fetch the qt6-base source"
+
+# Only what the programs use, on Windows' own means: Direct2D (the platform plugin links
+# it), DirectWrite and GDI for fonts, Qt's bundled copies of the libraries Debian has no
+# Windows build of. Debian's source lacks wintab.h, so no tablet events; OpenGL off at its
+# input too, or the dynamic OpenGL loader stays on and fails.
+options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DFEATURE_tabletevent=OFF
+    -DINPUT_opengl=no
+    -DFEATURE_direct2d=ON
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_doubleconversion=OFF
+    -DFEATURE_gif=ON
+    -DFEATURE_jpeg=ON
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_testlib=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_vulkan=OFF
+    -DFEATURE_zstd=OFF
+    -DFEATURE_freetype=OFF
+)
+log=$work/build.log
+say "configuring, building and installing (log: $log)"
+TIMEFORMAT='%R %U %S'
+if ! { time {
+    cmake -G Ninja -S "$source_dir" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" &&
+        cmake --build "$work/build" -j "$jobs" &&
+        cmake --install "$work/build"
+} >"$log" 2>&1; } 2>"$work/times"; then
+    tail -n 40 "$log" >&2
+    rm -rf "$prefix"
+    fail "the build failed; the whole log is $log"
+fi
+read -r wall user sys <"$work/times"
+# Written last: a prefix without it is a build that did not end.
+touch "$prefix/ready"
+rm -rf "$work"
+say "built in $((SECONDS - started)) s (the build itself: ${wall%.*} s, $(awk -v u="$user" -v s="$sys" 'BEGIN {printf "%d", u + s}') CPU-seconds)"
+echo "$prefix"
