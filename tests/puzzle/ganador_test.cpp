@@ -1,9 +1,11 @@
 // The winner dialog: reached through real clicks, its texts, its clip, and a missing clip.
+#include "clipwriter.h"
 #include "tests/puzzle/tilorafixture.h"
 #include "tests/support/modal.h"
 #include "toolkit/controls/animate.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
@@ -19,7 +21,72 @@ std::vector<QString> Sounds(std::initializer_list<const char*> names)
     return sounds;
 }
 
+// A square RLE8 clip of one frame, green but for its top-left pixel (the transparent key).
+std::vector<std::uint8_t> greenSquareClip(int side)
+{
+    namespace clips = tk::avi::testclips;
+    clips::Rle8 rows;
+    const auto fill = [&rows](int count) {
+        for (; count > 0; count -= 255)
+            rows.run(static_cast<std::uint8_t>(std::min(count, 255)), 1);
+    };
+    for (int row = 0; row < side; ++row) { // the bottom row first
+        if (row == side - 1) {
+            rows.run(1, 0);
+            fill(side - 1);
+        } else {
+            fill(side);
+        }
+        rows.endOfLine();
+    }
+    clips::ClipRecipe recipe;
+    recipe.width = side;
+    recipe.height = side;
+    recipe.compression = 1;
+    recipe.palette = {0x000000, 0x00FF00};
+    recipe.frames = {rows.endOfBitmap().bytes()};
+    return clips::writeClip(recipe).bytes;
+}
+
 } // namespace
+
+// Clips larger than the 60 by 39 laid out for the control, one for each side given.
+class WinnerClip : public TiloraWindows, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WinnerClip, OkStaysVisibleAndTakesItsClick)
+{
+    const int side = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile file(folder.filePath("cool.avi"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::vector<std::uint8_t> bytes = greenSquareClip(side);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    file.close();
+    const QString workingDirectory = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+
+    QRect clipPlace;
+    QRgb underOk = 0;
+    bool okClosed = false;
+    tk::test::whenModal([&](QWidget*) {
+        auto* ok = control<QAbstractButton>(Ganador, "OvalButton1");
+        clipPlace = control<tk::Animate>(Ganador, "Animate1")->geometry();
+        underOk = Ganador->grab().toImage().pixel(ok->mapTo(Ganador, ok->rect().center()));
+        click(ok);
+        okClosed = Ganador->ModalResult() != 0;
+        if (!okClosed)
+            Ganador->close(); // so that the test goes on
+    });
+    loadPattern(3);
+    QDir::setCurrent(workingDirectory);
+    EXPECT_EQ(clipPlace, QRect(325, 92, side, side));
+    EXPECT_NE(underOk & 0xFFFFFFu, 0x00FF00u) << "the clip covers OK";
+    EXPECT_TRUE(okClosed) << "OK took no click";
+    EXPECT_FALSE(Ganador->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, WinnerClip, ::testing::Values(256, 4096));
 
 TEST_F(Winner, SlidingBackIntoAnArrangementIsAnnouncedWithTimeMovesAndName)
 {

@@ -46,16 +46,16 @@ protected:
     }
 };
 
-TEST_F(AnimateTest, opensAtTheFirstActivationAndTakesTheClipsFrameSizeAroundItsCentre)
+TEST_F(AnimateTest, opensAtTheFirstActivationAndTakesTheClipsFrameSizeFromItsTopLeftCorner)
 {
     EXPECT_FALSE(animate->isOpen());
-    const QPoint centre = animate->geometry().center();
     animate->setActive(true);
     EXPECT_TRUE(animate->active());
     EXPECT_EQ(animate->frameCount(), static_cast<int>(clip.frames.size()));
-    EXPECT_EQ(animate->size(), QSize(clip.width, clip.height));
-    EXPECT_LE((animate->geometry().center() - centre).manhattanLength(), 1);
+    EXPECT_EQ(animate->geometry(), QRect(325, 92, clip.width, clip.height));
     EXPECT_EQ(animate->frameIntervalMs(), clip.frameMicros / 1000);
+    // Whatever its size, it takes no click from the controls it covers.
+    EXPECT_TRUE(animate->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 TEST_F(AnimateTest, loopsWhileActiveAndRestsOnTheFirstFrameWhenMadeInactive)

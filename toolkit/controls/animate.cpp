@@ -45,6 +45,9 @@ Animate::Animate(QWidget* parent)
     : QWidget(parent)
 {
     installAccessibility();
+    // It shows and never takes input: a clip larger than the place laid out for it leaves
+    // every click to the controls it covers.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Animate::step);
 }
@@ -70,11 +73,9 @@ void Animate::open()
     const auto millis = std::clamp<std::int64_t>((clip.frameMicros + 500) / 1000, 1, 60000);
     timer_.setInterval(static_cast<int>(millis));
 
-    // The control takes the clip's frame size, keeping its centre where it was.
-    const QRect place = geometry();
-    QRect sized(QPoint(), QSize(clip.width, clip.height));
-    sized.moveCenter(place.center());
-    setGeometry(sized);
+    // The control takes the clip's frame size from the top-left corner it was laid out at,
+    // as the platform's animation control does; the dialog clips what runs past its edge.
+    setGeometry(QRect(geometry().topLeft(), QSize(clip.width, clip.height)));
 }
 
 void Animate::setActive(bool active)

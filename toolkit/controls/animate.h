@@ -1,7 +1,8 @@
 #pragma once
-// The animation control for an AVI clip: opened at its first activation, it loops all
-// frames at the clip's own rate while active, centred in its place, with the colour of
-// the first frame's top-left pixel transparent; inactive, it rests on the first frame.
+// The animation control for an AVI clip: opened at its first activation, it takes the
+// clip's frame size from its laid-out top-left corner and loops all frames at the clip's
+// own rate while active, with the colour of the first frame's top-left pixel transparent;
+// inactive, it rests on the first frame. Clicks pass through it.
 
 #include <QImage>
 #include <QTimer>
