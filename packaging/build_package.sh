@@ -47,9 +47,25 @@ cmake -S "$source_dir" -B "$tree" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_BUILD_TYPE
 cmake --build "$tree" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${programs[@]}" toolkit_sound trio_package_docs >/dev/null
 
 rm -f "$tree"/*.deb "$tree"/*.ddeb
-if ! (cd "$tree" && cpack -G DEB) >"$tree/cpack.log" 2>&1; then
+# cpack gives the archives' members, and the debug package's folders and files, the modes
+# the umask leaves; the installed files' modes the installation sets itself.
+if ! (cd "$tree" && umask 022 && cpack -G DEB) >"$tree/cpack.log" 2>&1; then
     cat "$tree/cpack.log" >&2
     exit 1
 fi
+
+# cpack lists the debug package's files in its md5sums by their paths in the build tree,
+# where dpkg wants them relative to the root, so that package is made again with those
+# (and with its files of symbols 0644, as Debian's are).
+for debug_package in "$tree"/*.ddeb; do
+    [ -f "$debug_package" ] || continue
+    unpacked="$tree/debug-package"
+    rm -rf "$unpacked"
+    dpkg-deb -R "$debug_package" "$unpacked"
+    sed -i -E 's|^([0-9a-f]{32})  .*/(usr/lib/debug/)|\1  \2|' "$unpacked/DEBIAN/md5sums"
+    find "$unpacked/usr" -type f -exec chmod 0644 {} +
+    (umask 022 && dpkg-deb --root-owner-group --build "$unpacked" "$debug_package" >/dev/null)
+    rm -rf "$unpacked"
+done
 debs=("$tree"/classic-trio_*.deb)
 echo "${debs[0]}"

@@ -50,10 +50,12 @@ for first_package in "$first"/tree/*.deb "$first"/tree/*.ddeb; do
         diff <(dpkg-deb -c "$first_package") <(dpkg-deb -c "$second_package") | head -n 20 || true
         for side in first second; do
             package=${side}_package
-            mkdir -p "$work/unpacked-$side"
+            rm -rf "$work/unpacked-$side"
             dpkg-deb -R "${!package}" "$work/unpacked-$side"
         done
         diff -rq "$work/unpacked-first" "$work/unpacked-second" | head -n 20 || true
+        # The same contents in other archives: the archive members' own headers differ.
+        diff <(ar tv "$first_package") <(ar tv "$second_package") || true
         failed=1
     fi
 done
