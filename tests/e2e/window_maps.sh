@@ -57,10 +57,11 @@ if e2e_wm_running; then
 fi
 
 sleep 0.5 # the window is drawn
-# A program with sounds beside it loads the sound system right after its first paint, on
-# a thread of its own, so that its first sound is prompt; one without never loads it.
+# A program with sounds in its working folder loads the sound system right after its first
+# paint, on a thread of its own, so that its first sound is prompt; one without never loads
+# it. (An installed program's command enters the data folder before it starts the program.)
 sound_system='libtoolkit_sound[^/]*|libpulse[^/]*|libsndfile[^/]*|'
-if compgen -G "$(dirname "$binary")/*.wav" >/dev/null; then sound_system=''; fi
+if compgen -G "/proc/${e2e_pids[-1]}/cwd/*.wav" >/dev/null; then sound_system=''; fi
 unneeded=$(e2e_loaded "${sound_system}imageformats/lib(qtiff|qwebp|qsvg|qicns|qtga|qwbmp|qmng|qico)\.so")
 if [ -n "$unneeded" ]; then
     echo "FAIL: starting loaded libraries it does not need yet:" $unneeded
