@@ -42,7 +42,10 @@ void ScreenCentring::centre(QWidget* window)
     assumed_ = frame;
     QRect place = window->geometry().marginsAdded(frame);
     place.moveCenter(where->availableGeometry().center());
-    window->move(place.topLeft());
+    // The client area's place, not the frame's: Qt sets it anew (with static gravity)
+    // as it maps a window, and a frame position it has not yet met would give way to
+    // it at the first showing.
+    window->setGeometry(QRect(place.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 void ScreenCentring::frameMayBeKnown(QWidget* window)
