@@ -65,6 +65,7 @@ test)
         "a window manager and a Wayland compositor to run the programs under: openbox weston qt6-wayland"
         "the sound tests' recorder and tone tools: pulseaudio-utils sox"
         "the package checks: desktop-file-utils appstream lintian"
+        "the check of the package's hardening (hardening-check; it brings dpkg-buildflags): devscripts"
         "the screen-reader tests, with a real screen reader: dbus at-spi2-core python3-pyatspi orca"
         "backtraces of a program that ends abnormally in the soak: gdb"
         "the run command's and the package's tests in pristine Debian roots: mmdebstrap git"
