@@ -32,13 +32,14 @@ cache_value() {
 [ -f "$build_dir/CMakeCache.txt" ] || fail "$build_dir is not a CMake build folder"
 version=$(cache_value CMAKE_PROJECT_VERSION)
 qt_dir=$(cache_value Qt6_DIR)
-compiler=$(cache_value CMAKE_CXX_COMPILER)
-[ -n "$version" ] && [ -n "$qt_dir" ] && [ -n "$compiler" ] || fail "$build_dir names no version, Qt or compiler"
-qt_prefix=$(cd "$qt_dir/../../.." && pwd)
-tool_prefix=${compiler%g++*}
-for tool in objdump strip; do
-    command -v "${tool_prefix}$tool" >/dev/null || fail "${tool_prefix}$tool not found"
+objdump=$(cache_value CMAKE_OBJDUMP)
+strip=$(cache_value CMAKE_STRIP)
+# A toolchain file sets the compiler, which CMake then records with its checks.
+compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$build_dir"/CMakeFiles/*/CMakeCXXCompiler.cmake | head -n 1)
+for value in version qt_dir objdump strip compiler; do
+    [ -n "${!value}" ] || fail "$build_dir names no $value"
 done
+qt_prefix=$(cd "$qt_dir/../../.." && pwd)
 for tool in makensis zip; do
     command -v "$tool" >/dev/null || fail "$tool not found (Debian: nsis, zip)"
 done
@@ -57,7 +58,7 @@ for runtime in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
 done
 
 imports() {
-    "${tool_prefix}objdump" -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'
+    "$objdump" -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'
 }
 
 # Copies a DLL the staged files import, unless it is part of Windows (found nowhere here).
@@ -117,7 +118,7 @@ done
 # Windows shows these as text files only with their line ends.
 sed 's/$/\r/' "$source_dir/LICENSE" >"$stage/LICENSE.txt"
 
-find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "${tool_prefix}strip" --strip-all {} +
+find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "$strip" --strip-all {} +
 
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || echo 0)}
 find "$stage" -exec touch -h -d "@$epoch" {} +
