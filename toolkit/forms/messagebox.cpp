@@ -9,6 +9,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -23,8 +24,13 @@ protected:
     {
         QMessageBox::showEvent(event);
         const int wide = widthForTitle(width(), titleTextWidth());
-        if (wide > width())
+        if (wide > width()) {
+            // The box sizes itself to its layout again once shown (Wayland frames it
+            // then): its text takes the extra width, so that the layout holds it.
+            if (auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                text->setMinimumWidth(text->width() + wide - width());
             setFixedSize(wide, height());
+        }
         centring_.centre(this);
     }
     void moveEvent(QMoveEvent* event) override
