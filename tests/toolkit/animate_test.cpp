@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -119,7 +120,8 @@ TEST_F(AnimateTest, aClipThatCannotBeOpenedFailsWithCannotOpenAviAndStaysInactiv
     write("cut.avi",
           QByteArray(reinterpret_cast<const char*>(truncated.data()), static_cast<qsizetype>(truncated.size())));
     QDir().mkdir("folder.avi");
-    for (const char* name : {"missing.avi", "garbage.avi", "cut.avi", "folder.avi", ""}) {
+    ASSERT_EQ(::mkfifo("pipe.avi", 0600), 0); // no one writes to it: opening it to read would wait
+    for (const char* name : {"missing.avi", "garbage.avi", "cut.avi", "folder.avi", "pipe.avi", ""}) {
         animate->setFileName(name);
         try {
             animate->setActive(true);

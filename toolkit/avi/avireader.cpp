@@ -6,9 +6,8 @@
 #include "toolkit/avi/framedecoder.h"
 #include "toolkit/avi/framelocator.h"
 #include "toolkit/avi/videoformat.h"
+#include "toolkit/rules/regularfile.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 namespace tk::avi {
@@ -83,31 +82,21 @@ Clip read(std::span<const std::uint8_t> bytes)
 
 Clip readFile(const std::string& path)
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found)
+    const FileBytes file = readRegularFile(path, limits::maxFileBytes);
+    switch (file.problem) {
+    case FileProblem::None:
+        return read(file.bytes);
+    case FileProblem::Missing:
         throw Error("AVI: cannot open '" + path + "': no such file");
-    if (error)
-        throw Error("AVI: cannot open '" + path + "': " + error.message());
-    // Refusing anything but a regular file keeps a FIFO or a device from blocking the read.
-    if (!fs::is_regular_file(status))
+    case FileProblem::NotAFile:
         throw Error("AVI: cannot open '" + path + "': not a regular file");
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error)
-        throw Error("AVI: cannot open '" + path + "': " + error.message());
-    if (size > limits::maxFileBytes)
+    case FileProblem::TooLarge:
         throw Error("AVI: '" + path + "' is larger than " + std::to_string(limits::maxFileBytes >> 20)
                     + " MiB, too large for a clip");
-
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw Error("AVI: cannot open '" + path + "': not readable");
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size)
-        throw Error("AVI: cannot read '" + path + "'");
-    return read(bytes);
+    case FileProblem::Unreadable:
+        break;
+    }
+    throw Error("AVI: cannot open '" + path + "': not readable");
 }
 
 } // namespace tk::avi

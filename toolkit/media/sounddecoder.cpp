@@ -1,15 +1,12 @@
 #include "toolkit/media/sounddecoder.h"
 
 #include "toolkit/media/childrun.h"
+#include "toolkit/rules/regularfile.h"
 #include "toolkit/rules/riffchunks.h"
 
-#include <fcntl.h>
 #include <sndfile.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -221,37 +218,20 @@ const char* describe(DecodeError error)
 
 Decoded decodeSoundFile(const std::string& path)
 {
-    // Looked at before it is opened: opening a named pipe for reading waits for a writer.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
+    const FileBytes file = readRegularFile(path, maxSoundFileBytes);
+    switch (file.problem) {
+    case FileProblem::None:
+        break;
+    case FileProblem::Missing:
         return {nullptr, DecodeError::Missing};
-    if (!S_ISREG(info.st_mode))
+    case FileProblem::NotAFile:
         return {nullptr, DecodeError::NotAFile};
-    // Non-blocking all the same, and checked again once open, should it have been swapped.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return {nullptr, DecodeError::Missing};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return {nullptr, DecodeError::NotAFile};
-    }
-    if (static_cast<std::uint64_t>(info.st_size) > maxSoundFileBytes) {
-        ::close(fd);
+    case FileProblem::TooLarge:
         return {nullptr, DecodeError::TooLarge};
+    case FileProblem::Unreadable:
+        return {nullptr, DecodeError::Unreadable};
     }
-    // Read whole, within the size checked: the layout is checked before libsndfile sees it.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(got);
+    const std::vector<std::uint8_t>& bytes = file.bytes;
     // Refused here what is known to be broken; what libsndfile makes of the rest is made in
     // a child process, which is killed if the library has not finished by the deadline.
     if (const Decoded refused = checkBytes(bytes); refused.error != DecodeError::None)

@@ -5,11 +5,18 @@
 #include "sampleclips.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 
 namespace tk::avi::testclips {
 
@@ -161,10 +168,60 @@ TEST_F(AviReaderFile, refusesAHugeSparseFileFromItsSizeAlone)
     }
 }
 
-TEST_F(AviReaderFile, refusesEmptyFilesAndFolders)
+TEST_F(AviReaderFile, refusesEmptyFilesFoldersAndPipes)
 {
+    ASSERT_EQ(::mkfifo((folder_ / "pipe.avi").c_str(), 0600), 0);
     EXPECT_THROW(tk::avi::readFile(file("empty.avi", {}).string()), tk::avi::Error);
     EXPECT_THROW(tk::avi::readFile(folder_.string()), tk::avi::Error);
+    EXPECT_THROW(tk::avi::readFile((folder_ / "pipe.avi").string()), tk::avi::Error);
+}
+
+TEST_F(AviReaderFile, neverWaitsOnAPipeSwappedInForTheClip)
+{
+    // cool.avi turns, over and over, from a link to a clip into a link to a named pipe no
+    // one writes to and back: a reader that looks at the file and then opens it again by
+    // its name meets the pipe at the open often enough, and waits there for good.
+    file("clip", writeClip(rleClip()).bytes);
+    ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0600), 0);
+    const fs::path clip = folder_ / "cool.avi";
+    fs::create_symlink("clip", clip);
+    std::atomic<bool> stop = false;
+    std::atomic<int> turns = 0;
+    std::thread swapper([&] {
+        for (; !stop; ++turns) {
+            const fs::path next = folder_ / "next";
+            fs::create_symlink(turns % 2 ? "clip" : "pipe", next);
+            fs::rename(next, clip);
+        }
+    });
+    struct Count {
+        int read = 0;
+        int refused = 0;
+    };
+    // Until the link has turned a few thousand times and the reader has met both.
+    auto reader = std::async(std::launch::async, [&] {
+        Count count;
+        for (int i = 0; i < 1'000'000 && (turns < 3000 || count.read == 0 || count.refused == 0); ++i) {
+            try {
+                count.read += tk::avi::readFile(clip.string()).width == 5;
+            } catch (const tk::avi::Error&) {
+                ++count.refused;
+            }
+        }
+        return count;
+    });
+    const bool done = reader.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    stop = true;
+    swapper.join();
+    if (!done) {
+        ADD_FAILURE() << "the reader waits on the pipe";
+        // Left blocked: nothing ever writes to the pipe, so the process ends here.
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
+    const Count count = reader.get();
+    EXPECT_GT(count.read, 0) << "the clip was never read between the swaps";
+    EXPECT_GT(count.refused, 0) << "the pipe was never met";
 }
 
 } // namespace
