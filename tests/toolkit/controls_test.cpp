@@ -8,11 +8,14 @@
 #include "toolkit/controls/spinedit.h"
 #include "toolkit/forms/aligner.h"
 #include "toolkit/forms/application.h"
+#include "toolkit/media/imagefile.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <QtMath>
@@ -251,6 +254,84 @@ TEST_F(Controls, hidingAFocusedSpinEditGivesTheKeysBackToTheForm)
     EXPECT_FALSE(spin->hasFocus());
     QTest::keyClick(form.windowHandle(), Qt::Key_H, Qt::AltModifier);
     EXPECT_EQ(form.keysDown, (std::vector<int>{Qt::Key_Alt, Qt::Key_H}));
+}
+
+// The families the forms name are asked for as the installed stand-ins, with no fallback
+// fonts while the font holds the whole text; a text it does not hold gets them back by
+// the time it is drawn. Fonts of other families are left as they are.
+TEST_F(Controls, controlsGetTheInstalledStandInAndFallbackFontsOnlyWhereTheirTextNeedsThem)
+{
+    const auto merges = [](const QWidget& w) { return !(w.font().styleStrategy() & QFont::NoFontMerging); };
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const struct {
+        const char* name;
+        const char* family;
+        const char* text;
+        const char* then; // set after the first paint, or nullptr
+        const char* got;
+        bool merging;
+    } cases[] = {
+        {"a Latin text", "Comic Sans MS", "Moves :12 \u00a9 Espa\u00f1ol", nullptr, "Comic Neue", false},
+        {"a text in another script", "Comic Sans MS", "\u5348\u524d 10:00", nullptr, "Comic Neue", true},
+        {"such a text set later", "MS Sans Serif", "", "\u5348\u524d 10:00", "Liberation Sans", true},
+        {"another family", "DejaVu Sans", "\u5348\u524d 10:00", nullptr, "DejaVu Sans", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLabel label(QString::fromUtf8(c.text), &window);
+        QFont font(QString::fromLatin1(c.family));
+        font.setPixelSize(11);
+        label.setFont(font);
+        label.show();
+        label.repaint();
+        if (c.then) {
+            EXPECT_FALSE(merges(label));
+            label.setText(QString::fromUtf8(c.then));
+            label.repaint();
+        }
+        EXPECT_EQ(label.font().family(), c.got);
+        EXPECT_EQ(merges(label), c.merging);
+    }
+    EXPECT_EQ(QApplication::font().family(), "Liberation Sans");
+}
+
+// A part read from a file is the same pixels as that part of the whole picture, for a
+// JPEG (which Qt decodes only down to the part) as for a PNG (which it decodes whole).
+TEST_F(Controls, aPartOfAPictureFileIsThatPartOfTheWholePicture)
+{
+    QImage drawn(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            drawn.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) % 256));
+    const QTemporaryDir folder;
+    const struct {
+        const char* name;
+        QRect part;
+        QRect expected; // in the picture, empty for a null image
+    } cases[] = {
+        {"top-left corner", QRect(0, 0, 20, 10), QRect(0, 0, 20, 10)},
+        {"the whole", QRect(0, 0, 40, 30), QRect(0, 0, 40, 30)},
+        {"larger than the picture", QRect(0, 0, 100, 90), QRect(0, 0, 40, 30)},
+        {"inside, off the corner", QRect(10, 5, 20, 10), QRect(10, 5, 20, 10)},
+        {"over the lower right edge", QRect(30, 20, 20, 20), QRect(30, 20, 10, 10)},
+        {"wholly outside", QRect(50, 40, 10, 10), QRect()},
+    };
+    for (const char* suffix : {"jpg", "png"}) {
+        const QString path = folder.filePath(QStringLiteral("picture.") + QLatin1String(suffix));
+        ASSERT_TRUE(drawn.save(path));
+        const QImage whole = tk::readImage(path).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(whole.size(), drawn.size());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(suffix) + ", " + c.name);
+            const QImage part = tk::readImagePart(path, c.part);
+            if (c.expected.isEmpty()) {
+                EXPECT_TRUE(part.isNull());
+                continue;
+            }
+            EXPECT_EQ(part.convertToFormat(QImage::Format_RGB32), whole.copy(c.expected));
+        }
+    }
+    EXPECT_TRUE(tk::readImagePart(folder.filePath(QStringLiteral("missing.jpg")), QRect(0, 0, 10, 10)).isNull());
 }
 
 TEST_F(Controls, pictureDrawsAtOwnSizeOrStretchedAndReportsMouseUp)

@@ -16,12 +16,16 @@ Picture::Picture(QWidget* parent)
 void Picture::setPicture(const QPixmap& picture)
 {
     picture_.set(picture);
+    part_ = QPixmap();
+    partArea_ = QSize(0, 0);
     update();
 }
 
 void Picture::setPictureFile(const QString& path)
 {
     picture_.setFile(path);
+    part_ = QPixmap();
+    partArea_ = QSize(0, 0);
     update();
 }
 
@@ -43,9 +47,20 @@ void Picture::mouseReleaseEvent(QMouseEvent* event)
         emit mouseUp();
 }
 
+const QPixmap& Picture::shownPart()
+{
+    // Grown past what was read: read the larger part. A JPEG is decoded row by row from
+    // the top, so the part always starts at the picture's corner.
+    if (partArea_.width() < width() || partArea_.height() < height()) {
+        partArea_ = size().expandedTo(partArea_);
+        part_ = QPixmap::fromImage(readImagePart(picture_.file(), QRect(QPoint(0, 0), partArea_)));
+    }
+    return part_;
+}
+
 void Picture::paintEvent(QPaintEvent*)
 {
-    const QPixmap& shown = picture_.get();
+    const QPixmap& shown = !stretch_ && picture_.pending() ? shownPart() : picture_.get();
     if (shown.isNull())
         return;
     QPainter painter(this);

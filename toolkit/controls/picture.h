@@ -1,7 +1,9 @@
 #pragma once
 // A picture: drawn at its own size from the top-left corner (cut off by the control),
 // or stretched to fill the control; reports a mouse release over it. A form names its
-// picture by file (pictureFile): it is read when first needed, which is when first drawn.
+// picture by file (pictureFile): it is read when first needed, which is when first drawn;
+// drawn at its own size, only the part the control shows is read, until the whole
+// picture is asked for.
 
 #include "toolkit/media/imagefile.h"
 
@@ -36,7 +38,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The part of a picture named by file that has been read to be drawn at its own
+    // size, while the whole is not needed.
+    const QPixmap& shownPart();
+
     PixmapOrFile picture_;
+    QPixmap part_;
+    QSize partArea_{0, 0}; // the area part_ was read for
     bool stretch_ = false;
 };
 

@@ -9,11 +9,40 @@
 
 namespace tk {
 
+namespace {
+
+void readBySuffix(QImageReader& reader, const QString& path)
+{
+    reader.setFileName(path);
+    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+}
+
+} // namespace
+
 QImage readImage(const QString& path)
 {
-    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-    QImageReader reader(path, suffix);
-    reader.setAutoDetectImageFormat(false);
+    QImageReader reader;
+    readBySuffix(reader, path);
+    return reader.read();
+}
+
+QImage readImagePart(const QString& path, const QRect& part)
+{
+    QImageReader reader;
+    readBySuffix(reader, path);
+    // The size comes from the file's header; a reader that cannot tell it reads it all.
+    const QSize size = reader.size();
+    if (!size.isValid()) {
+        const QImage whole = reader.read();
+        const QRect shown = part & whole.rect();
+        return shown.isEmpty() ? QImage() : whole.copy(shown);
+    }
+    const QRect shown = part & QRect(QPoint(0, 0), size);
+    if (shown.isEmpty())
+        return QImage();
+    if (shown != QRect(QPoint(0, 0), size))
+        reader.setClipRect(shown);
     return reader.read();
 }
 

@@ -7,12 +7,17 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 
 namespace tk {
 
 // The picture in the file, or a null image when it cannot be read as its suffix says.
 QImage readImage(const QString& path);
+// The part of the picture in the file that lies within PART (in the picture's pixels);
+// a JPEG file is decoded only down to the part's last row. A null image when the file
+// cannot be read or the part lies wholly outside the picture.
+QImage readImagePart(const QString& path, const QRect& part);
 QPixmap pixmapFromFile(const QString& path);
 
 // An icon of the picture in the file and, on a screen of a higher pixel density, of its
@@ -37,6 +42,8 @@ public:
         pending_ = true;
     }
     const QString& file() const { return file_; }
+    // Whether the picture is named by a file that has not been read yet.
+    bool pending() const { return pending_; }
     const Picture& get() const
     {
         if (pending_) {
