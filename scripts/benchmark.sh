@@ -3,7 +3,9 @@
 # the same size: a bare one, and one with a menu bar and a label (which, unlike the bare
 # one, reads the system's font configuration before it maps); then how long Barnyx takes
 # from a click to its mark on the screen and to its sound at a private PulseAudio and
-# PipeWire server, and to its mark with the server stopped.
+# PipeWire server, and to its mark with the server stopped. Beside the times, the
+# instructions each program and each yardstick runs until its first paint (callgrind:
+# bench/firstpaint.sh), which do not vary with the machine's load.
 # Not a test: it prints tables and passes no judgement.
 #   scripts/benchmark.sh [RUNS] [start-up|clicks]   (both parts unless one is named)
 set -euo pipefail
@@ -70,9 +72,22 @@ context_switches() {
         awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ {n += $2} END {print n + 0}'
 }
 
+# Prints two cells, a tab between: the millions of instructions BINARY runs until its
+# first paint, with the bare and the text window's of the same size; and the ratios of the
+# program's to those.
+#   first_paint_instructions BINARY WIDTH HEIGHT
+first_paint_instructions() {
+    local binary=$1 width=$2 height=$3 program bare text
+    program=$("$here/bench/firstpaint.sh" "$(dirname "$binary")" "$binary")
+    bare=$("$here/bench/firstpaint.sh" "$build/bench" "$build/bench/bare_window" bench-bare "$width" "$height")
+    text=$("$here/bench/firstpaint.sh" "$build/bench" "$build/bench/text_window" bench-text "$width" "$height")
+    awk -v p="$program" -v b="$bare" -v t="$text" \
+        'BEGIN {printf "%.1f (bare %.1f, text %.1f)\t%.2f, %.2f\n", p / 1e6, b / 1e6, t / 1e6, p / b, p / t}'
+}
+
 start_up_table() {
-printf '| program | start to mapped (median of %d, ms) | ratio to bare Qt window | ratio to Qt text window | resident after start (MiB) | CPU over %d s idle | wake-ups at rest (per s over %d s idle) | binary size (KiB) |\n' "$runs" "$idle_seconds" "$idle_seconds"
-printf '|---|---|---|---|---|---|---|---|\n'
+printf '| program | start to mapped (median of %d, ms) | ratio to bare Qt window | ratio to Qt text window | instructions to the first paint (millions) | their ratio to bare, to text | resident after start (MiB) | CPU over %d s idle | wake-ups at rest (per s over %d s idle) | binary size (KiB) |\n' "$runs" "$idle_seconds" "$idle_seconds"
+printf '|---|---|---|---|---|---|---|---|---|---|\n'
 while read -r program title width height; do
     binary="$build/bin/$program/$program"
     measure_starts "$title" "$binary" "$width" "$height"
@@ -98,8 +113,9 @@ while read -r program title width height; do
     ratio=$(awk -v a="$ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')
     text_ratio=$(awk -v a="$ms" -v b="$text_ms" 'BEGIN {printf "%.2f", a / b}')
     size=$(($(stat -c %s "$binary") / 1024))
-    printf '| %s | %s (bare %s, text %s) | %s | %s | %s | %s | %s (text %s) | %s |\n' \
-        "$program" "$ms" "$bare_ms" "$text_ms" "$ratio" "$text_ratio" "$rss" "$cpu" "$wakeups" "$text_wakeups" "$size"
+    IFS=$'\t' read -r instructions instruction_ratios < <(first_paint_instructions "$binary" "$width" "$height")
+    printf '| %s | %s (bare %s, text %s) | %s | %s | %s | %s | %s | %s | %s (text %s) | %s |\n' \
+        "$program" "$ms" "$bare_ms" "$text_ms" "$ratio" "$text_ratio" "$instructions" "$instruction_ratios" "$rss" "$cpu" "$wakeups" "$text_wakeups" "$size"
 done <<'LIST'
 Tilora Tilora 420 355
 Barnyx Barnyx... 292 303

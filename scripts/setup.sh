@@ -68,6 +68,7 @@ test)
         "the check of the package's hardening (hardening-check; it brings dpkg-buildflags): devscripts"
         "the screen-reader tests, with a real screen reader: dbus at-spi2-core python3-pyatspi orca"
         "backtraces of a program that ends abnormally in the soak: gdb"
+        "the benchmark's count of the instructions to each program's first paint: valgrind"
         "the run command's and the package's tests in pristine Debian roots: mmdebstrap git"
         "the Windows build and its tests under Wine: g++-mingw-w64-x86-64-posix ninja-build nsis zip wine64"
     )
