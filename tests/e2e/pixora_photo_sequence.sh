@@ -48,11 +48,12 @@ echo "the shutter played and opened the progress window"
 
 # "Ver fotografia", 75x23 at 126,60, shows its caption in black once it is enabled;
 # until then it is greyed. Only the button is read, twice a second: reading the screen
-# holds up the X server, and with it the progress window's own drawing and timer.
+# holds up the X server, and with it the progress window's own drawing and timer. Black
+# is counted inside the button's frame, which Windows draws black while it is disabled.
 ready() {
     sleep 0.4
     import -window "$progress" -crop 75x23+126+60 +repage "$e2e_work/button.png" &&
-        [ "$(e2e_colour_count "$e2e_work/button.png" 75x23+0+0 '#000000' | awk '{print $1}')" -gt 20 ]
+        [ "$(e2e_colour_count "$e2e_work/button.png" 69x17+3+3 '#000000' | awk '{print $1}')" -gt 20 ]
 }
 e2e_click "$progress" $((126 + 37)) $((60 + 11))
 if e2e_has_window "Fotografia"; then
