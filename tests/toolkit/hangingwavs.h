@@ -29,6 +29,8 @@ inline constexpr HangingWav hangingWavs[] = {
     {"unknown LIST type, 0xFFFFFFF8", "RIFF\x44\0\0\0WAVELIST\x09\0\0\0\xf6\0\0\0\xf8\xff\xff\xff\0"sv},
     // Another type, and an odd size that its pad byte rounds up to the same wrap.
     {"another LIST type, odd 0xFFFFFFF7", "RIFF\x44\0\0\0WAVELIST\x09\0\0\0xyzw\xf7\xff\xff\xff\0"sv},
+    // The big-endian twin of the first (found by the fuzzer with libsndfile instrumented).
+    {"RIFX, big-endian sizes", "RIFX\0\0\0\x44WAVELIST\0\0\0\x09\xf6\0\0\0\xff\xff\xff\xf8\0"sv},
     // A whole WAV: "fmt ", then the LIST (of even size), then a "data" chunk that plays.
     {"between fmt and data, even LIST",
      "RIFF\x3e\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0"

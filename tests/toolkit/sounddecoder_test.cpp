@@ -56,6 +56,7 @@ TEST(SoundDecoder, readsEveryCodingADesktopPlaysAsTheToneItHolds)
     const Format formats[] = {
         {"PCM 8-bit", SF_FORMAT_WAV | SF_FORMAT_PCM_U8},
         {"PCM 16-bit stereo 22.05 kHz", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 2},
+        {"PCM 16-bit big-endian (RIFX)", SF_FORMAT_WAV | SF_FORMAT_PCM_16 | SF_ENDIAN_BIG},
         {"PCM 24-bit", SF_FORMAT_WAV | SF_FORMAT_PCM_24},
         {"PCM 32-bit", SF_FORMAT_WAV | SF_FORMAT_PCM_32},
         {"PCM 24-bit extensible 48 kHz", SF_FORMAT_WAVEX | SF_FORMAT_PCM_24, 48000},
