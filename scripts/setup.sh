@@ -63,6 +63,7 @@ test)
         "the sound decoder's fuzzing, with libsndfile built from Debian's source: dpkg-dev libmp3lame-dev"
         "the end-to-end tests under a virtual X screen: xvfb xauth x11-utils xdotool imagemagick libxtst-dev procps"
         "a window manager and a Wayland compositor to run the programs under: openbox weston qt6-wayland"
+        "GNOME's and KDE's window managers and compositors, on X11 and Wayland, for the desktop tests: mutter xwayland kwin-x11 kwin-wayland kwin-style-breeze"
         "the sound tests' recorder and tone tools: pulseaudio-utils sox"
         "the package checks: desktop-file-utils appstream lintian"
         "the check of the package's hardening (hardening-check; it brings dpkg-buildflags): devscripts"

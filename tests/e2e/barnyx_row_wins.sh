@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Barnyx's real binary under Xvfb: X and O take turns at the mouse until X holds the top
-# row; a message box titled with the application's title announces it, Return closes it
-# and the board is cleared for the next game. Read back from the screen: window titles
+# row; a message box titled with the application's title announces it, over the main
+# window and its title whole (e2e_check_modal), Return closes it and the board is cleared
+# for the next game. Read back from the screen: window titles
 # and the blue and red marks on the squares.
 #   barnyx_row_wins.sh BINARY
 set -euo pipefail
@@ -46,10 +47,10 @@ fi
 barnyx_click_squares "1 3"
 box=$(e2e_wait_window "Barnyx")
 [ "$box" != "$main" ] || { echo "FAIL: the message box is the main window"; exit 1; }
-echo "message box $box titled '$(xdotool getwindowname "$box")'"
+echo "message box $box titled '$(e2e_title_of "$box")'"
+e2e_check_modal "$box" "$main" || exit 1
 
-xdotool windowfocus --sync "$box"
-xdotool key Return
+e2e_key "$box" Return
 e2e_wait_gone "Barnyx"
 echo "Return closed the message box"
 

@@ -4,6 +4,8 @@
 # OK plays the shutter and opens the progress window, whose "Ver fotografia" answers once
 # the bar is full, about 20 s later; the picture then covers the whole screen, a panel
 # included, until a key that types a character closes it, back to the shutter dialog.
+# Each window stays over the one that opened it (e2e_check_modal): no window is moved
+# out of the way for the next click to land.
 # With "minimised", the user minimises the progress window as soon as it opens and restores
 # it once the bar would be full: the bar has gone on filling out of sight, and the button
 # answers at once, not 20 s later. That wants a window manager to minimise the window.
@@ -34,6 +36,7 @@ fi
 e2e_click "$main" $((16 + 28)) $((menu + 102 + 16 + 13))
 shutter=$(e2e_wait_window "Tomando foto....")
 [ "$shutter" != "$main" ] || { echo "FAIL: the shutter dialog is the main window"; exit 1; }
+e2e_check_modal "$shutter" "$main" || exit 1
 read -r w h < <(e2e_window_size "$shutter")
 echo "window 'Tomando foto....' ${w}x${h}"
 if [ "$w" -ne 188 ] || [ "$h" -ne 254 ]; then
@@ -45,6 +48,10 @@ fi
 e2e_click "$shutter" $((34 + 52)) $((189 + 37 + 12))
 progress=$(e2e_wait_window "Progreso")
 echo "the shutter played and opened the progress window"
+# Borderless, it has no title to read; what matters is that it stays over the shutter
+# dialog, whose frame would otherwise cover its button.
+e2e_check_modal "$progress" "$shutter" untitled || exit 1
+read -r px py _ < <(e2e_window_geometry "$progress")
 
 # "Ver fotografia", 75x23 at 126,60, shows its caption in black once it is enabled;
 # until then it is greyed. Only the button is read, twice a second: reading the screen
@@ -52,7 +59,7 @@ echo "the shutter played and opened the progress window"
 # is counted inside the button's frame, which Windows draws black while it is disabled.
 ready() {
     sleep 0.4
-    import -window "$progress" -crop 75x23+126+60 +repage "$e2e_work/button.png" &&
+    e2e_on_screen import -window root -crop "75x23+$((px + 126))+$((py + 60))" +repage "$e2e_work/button.png" &&
         [ "$(e2e_colour_count "$e2e_work/button.png" 69x17+3+3 '#000000' | awk '{print $1}')" -gt 20 ]
 }
 e2e_click "$progress" $((126 + 37)) $((60 + 11))
@@ -89,7 +96,7 @@ photo=$(e2e_wait_window "Fotografia")
 echo "'Ver fotografia' opened the picture"
 
 # The picture covers the screen, and where a panel reserves the bottom, the panel too.
-read -r sw sh < <(xdpyinfo | awk '/dimensions:/ {split($2, s, "x"); print s[1], s[2]}')
+read -r sw sh < <(e2e_on_screen xdpyinfo | awk '/dimensions:/ {split($2, s, "x"); print s[1], s[2]}')
 covers_screen() {
     [ "$(e2e_outer_geometry "$photo")" = "0 0 $sw $sh" ]
 }
@@ -98,15 +105,15 @@ if ! e2e_until covers_screen; then
     exit 1
 fi
 echo "the picture covers the ${sw}x${sh} screen"
+e2e_check_parent "$photo" "$shutter" || exit 1
 if e2e_wm_running; then
-    state=$(e2e_window_property "$photo" _NET_WM_STATE | xargs)
-    echo "_NET_WM_STATE: $state"
-    [[ " $state " == *" _NET_WM_STATE_FULLSCREEN "* ]] ||
+    e2e_is_fullscreen "$photo" ||
         { echo "FAIL: the window manager does not hold the picture in the full-screen state"; exit 1; }
+    e2e_check_on_top "$photo" "when it opened" || exit 1
     # The panel is plain #FF00FF; over it, the picture shows.
     strip="${sw}x${E2E_PANEL_HEIGHT:-40}+0+$((sh - ${E2E_PANEL_HEIGHT:-40}))"
     over_panel() {
-        import -window root "$e2e_work/screen.png" &&
+        e2e_on_screen import -window root "$e2e_work/screen.png" &&
             [ "$(e2e_colour_count "$e2e_work/screen.png" "$strip" '#FF00FF' | awk '{print $1}')" -eq 0 ]
     }
     e2e_until over_panel || { echo "FAIL: the panel shows over the picture"; exit 1; }
@@ -114,7 +121,7 @@ if e2e_wm_running; then
 fi
 
 # A key that types a character closes the picture; the shutter dialog is back.
-xdotool key a
+e2e_key "$photo" a
 e2e_wait_gone "Fotografia"
 e2e_has_window "Tomando foto...." || { echo "FAIL: the shutter dialog did not come back"; exit 1; }
 echo "a key closed the picture; the shutter dialog is back"

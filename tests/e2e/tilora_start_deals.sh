@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Tilora's real binary under Xvfb: Start asks "Hey!" for confirmation; CANCEL leaves the
-# board empty, OK deals it. Read back from the screen: the navy numbers on the tiles.
+# Tilora's real binary under Xvfb: Start asks "Hey!" for confirmation, over the main
+# window and its title whole (e2e_check_modal); CANCEL leaves the board empty, OK deals
+# it; the solver revealed by its key code then loads an arrangement, and the winner
+# dialog "Good" shows over the main window in the same way until its OK closes it.
+# Read back from the screen: the navy numbers on the tiles.
 #   tilora_start_deals.sh BINARY
 set -euo pipefail
 binary=$1
@@ -36,9 +39,10 @@ is_dealt() {
         [ "$(head -n 15 <<<"$tiles" | awk '{print $2}' | sort -u | wc -l)" -eq 15 ]
 }
 
-# Clicks Start, then the confirmation's button at X (OK at 5, CANCEL at 101; 93x32 at y 176).
+# Clicks Start, then the confirmation's button at X (OK at 5, CANCEL at 101; 93x32 at y 176);
+# with "check", checks the confirmation as a window over the main window first.
 start_and_answer() {
-    local answer_x=$1 hey w h
+    local answer_x=$1 check=${2:-} hey w h
     e2e_click "$main" $((342 + 37)) $((menu + 15 + 22))
     hey=$(e2e_wait_window "Hey!")
     read -r w h < <(e2e_window_size "$hey")
@@ -46,6 +50,7 @@ start_and_answer() {
         echo "FAIL: 'Hey!' is ${w}x${h}, expected 196x214"
         exit 1
     fi
+    [ -z "$check" ] || e2e_check_modal "$hey" "$main" || exit 1
     e2e_click "$hey" $((answer_x + 46)) $((176 + 16))
     e2e_wait_gone "Hey!"
 }
@@ -53,7 +58,7 @@ start_and_answer() {
 read_tiles
 is_empty || { echo "FAIL: the board shows numbers before any deal: $(counts)"; exit 1; }
 
-start_and_answer 101
+start_and_answer 101 check
 sleep 0.3
 read_tiles
 is_empty || { echo "FAIL: CANCEL dealt the board: $(counts)"; exit 1; }
@@ -69,4 +74,17 @@ if ! e2e_until shows_deal; then
     exit 1
 fi
 echo "OK: navy pixels per tile: $(counts)"
+
+# Alt with T, E, N and H reveals the solver; its Resolver (57x28 at 348,206) loads the
+# arrangement its spin edit shows, which is a win.
+e2e_focus "$main"
+e2e_on_screen xdotool keydown alt key t key e key n key h keyup alt
+sleep 0.3
+e2e_click "$main" $((348 + 28)) $((menu + 206 + 14))
+good=$(e2e_wait_window "Good")
+e2e_check_modal "$good" "$main" || exit 1
+# Its OK, 72x48, lies at 319,21.
+e2e_click "$good" $((319 + 36)) $((21 + 24))
+e2e_wait_gone "Good"
+echo "the winner dialog showed over the main window and its OK closed it"
 echo "PASS"

@@ -12,6 +12,7 @@ e2e_cleanup() {
     for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     e2e_pids=()
+    e2e_desktop_cleanup
 }
 trap 'e2e_cleanup; rm -rf "$e2e_work"' EXIT
 
@@ -21,7 +22,8 @@ e2e_patience=${E2E_PATIENCE:-100}
 # Starts Xvfb on the first free display and exports DISPLAY. E2E_DESKTOP chooses what
 # runs on it: "bare" (the default) nothing else; "openbox" the openbox window manager and
 # a panel that reserves E2E_PANEL_HEIGHT pixels (40 unless given) at the bottom of the
-# screen, the program E2E_PANEL names (tests/e2e/panel.cpp).
+# screen, the program E2E_PANEL names (tests/e2e/panel.cpp); "mutter", "kwin",
+# "mutter-wayland" or "kwin-wayland" GNOME's or KDE's (desktops.sh).
 #   e2e_start_x [WIDTHxHEIGHTxDEPTH]   (1280x1024x24 unless given)
 e2e_start_x() {
     local screen=${1:-1280x1024x24} fifo
@@ -37,14 +39,29 @@ e2e_start_x() {
     fi
     rm -f "$fifo"
     export DISPLAY=":$number"
+    e2e_screen=$DISPLAY
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     e2e_use_runtime_dir
     case "${E2E_DESKTOP:-bare}" in
         bare) ;;
-        openbox) e2e_start_openbox "${E2E_PANEL_HEIGHT:-40}" ;;
-        *) echo "FAIL: E2E_DESKTOP is '$E2E_DESKTOP'; it may be bare or openbox" >&2; exit 1 ;;
+        openbox) e2e_start_window_manager "${E2E_PANEL_HEIGHT:-40}" openbox --sm-disable ;;
+        mutter | kwin | mutter-wayland | kwin-wayland) e2e_start_desktop "$E2E_DESKTOP" ;;
+        *)
+            echo "FAIL: E2E_DESKTOP is '$E2E_DESKTOP'; it may be bare, openbox, mutter, kwin," \
+                "mutter-wayland or kwin-wayland" >&2
+            exit 1
+            ;;
     esac
 }
+
+# The X display a user looks at and whose pointer and keyboard they hold: the Xvfb. The
+# programs' windows are on DISPLAY, which is the same but under a nested compositor.
+e2e_screen=
+# What e2e_start_program adds to a program's environment (env's arguments), and whether
+# the programs are native Wayland clients (their windows then unknown to any X server).
+e2e_program_env=()
+e2e_native_wayland=false
+e2e_xwayland_display=
 
 # Exports XDG_RUNTIME_DIR: the session's private runtime folder, as a login gives one
 # (Qt warns without it, and a Wayland compositor puts its socket there).
@@ -54,11 +71,13 @@ e2e_use_runtime_dir() {
     export XDG_RUNTIME_DIR="$e2e_work/runtime"
 }
 
-# Starts the panel and openbox, and waits until openbox leaves the panel out of the work
-# area. The panel is mapped first: openbox adopts the windows it finds at its start,
-# whereas a window mapped while it starts up may be missed.
-e2e_start_openbox() {
-    local panel_height=$1 width height
+# Starts the panel and a window manager (COMMAND), and waits until the window manager
+# leaves the panel out of the work area. The panel is mapped first: openbox adopts the
+# windows it finds at its start, whereas a window mapped while it starts up may be missed.
+#   e2e_start_window_manager PANEL_HEIGHT COMMAND...
+e2e_start_window_manager() {
+    local panel_height=$1 width height name=$2
+    shift
     read -r width height < <(xdpyinfo | awk '/dimensions:/ {split($2, s, "x"); print s[1], s[2]}')
     if [ ! -x "${E2E_PANEL:-}" ]; then
         echo "FAIL: E2E_PANEL does not name the panel program" >&2
@@ -70,12 +89,12 @@ e2e_start_openbox() {
         echo "FAIL: the panel did not map" >&2
         exit 1
     fi
-    openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
+    "$@" >"$e2e_work/$name.log" 2>&1 &
     e2e_pids+=($!)
     e2e_workarea_expected="0 0 $width $((height - panel_height))"
     if ! e2e_until e2e_workarea_is "$e2e_workarea_expected"; then
         echo "FAIL: the work area is '$(e2e_workarea)', expected '$e2e_workarea_expected' beside the panel" >&2
-        cat "$e2e_work/openbox.log" >&2
+        cat "$e2e_work/$name.log" >&2
         exit 1
     fi
 }
@@ -98,7 +117,8 @@ e2e_workarea_is() {
 # starts the program it is given (the Windows tests start the programs through Wine).
 e2e_start_program() {
     local binary=$1
-    (cd "$(dirname "$binary")" && exec ${E2E_LAUNCHER:+"$E2E_LAUNCHER"} "./$(basename "$binary")") \
+    (cd "$(dirname "$binary")" &&
+        exec env "${e2e_program_env[@]}" ${E2E_LAUNCHER:+"$E2E_LAUNCHER"} "./$(basename "$binary")") \
         >/dev/null 2>>"$e2e_program_errors" &
     e2e_pids+=($!)
 }
@@ -141,7 +161,7 @@ e2e_open_main() {
 
 # The ids of the mapped windows with exactly this title, one a line.
 e2e_find_windows() {
-    xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[.[\*^$]/\\&/g')\$" 2>/dev/null
+    xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[.[\*^$|()+?{]/\\&/g')\$" 2>/dev/null
 }
 
 # Runs a command again every tenth of a second until it succeeds or patience runs out.
@@ -194,7 +214,7 @@ e2e_wait_window() {
 e2e_painted() {
     local x y w h
     read -r x y w h < <(e2e_window_geometry "$1") || return 1
-    [ "$(import -window root -crop "${w}x${h}+${x}+${y}" +repage -format %k info: 2>/dev/null)" -gt 1 ]
+    [ "$(e2e_on_screen import -window root -crop "${w}x${h}+${x}+${y}" +repage -format %k info: 2>/dev/null)" -gt 1 ]
 }
 
 # Lists the mapped windows with their titles and geometry, to show what the screen held.
@@ -241,7 +261,24 @@ e2e_click() {
     local id=$1 x=$2 y=$3 left top
     read -r left top _ < <(e2e_window_geometry "$id")
     e2e_move_pointer $((left + x)) $((top + y))
-    xdotool click 1
+    e2e_on_screen xdotool click 1
+}
+
+# Runs a command on the screen's display (e2e_screen): where input goes and pixels are read.
+e2e_on_screen() {
+    DISPLAY=$e2e_screen "$@"
+}
+
+# Types KEY (an xdotool key name) into the window with this id, given the focus first.
+e2e_key() {
+    e2e_focus "$1"
+    e2e_on_screen xdotool key "$2"
+}
+
+# Gives the window the keyboard focus. Under a window manager the window that shows
+# itself has it already; a bare X server gives it to none.
+e2e_focus() {
+    e2e_wm_running || xdotool windowfocus --sync "$1"
 }
 
 # Moves the pointer to the screen's corner, where it hovers over nothing.
@@ -252,15 +289,15 @@ e2e_park_pointer() {
 # Moves the pointer to X,Y of the screen and waits until it is there. (xdotool's --sync
 # waits for a motion, which never comes when the pointer is already in place.)
 e2e_move_pointer() {
-    [ "$(xdotool getmouselocation | awk '{print $1, $2}')" = "x:$1 y:$2" ] ||
-        xdotool mousemove --sync "$1" "$2"
+    [ "$(e2e_on_screen xdotool getmouselocation | awk '{print $1, $2}')" = "x:$1 y:$2" ] ||
+        e2e_on_screen xdotool mousemove --sync "$1" "$2"
 }
 
 # Writes FILE (PNG): the window as the screen shows it, cut from a shot of the whole screen.
 e2e_window_shot() {
     local id=$1 file=$2 x y w h
     read -r x y w h < <(e2e_window_geometry "$id")
-    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$file"
+    e2e_on_screen import -window root -crop "${w}x${h}+${x}+${y}" +repage "$file"
 }
 
 # Counts, in the part GEOMETRY (WxH+X+Y) of a picture, the pixels within a small
@@ -314,6 +351,34 @@ e2e_outer_geometry() {
     echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
 
+# True when the window manager holds the window in the full-screen state.
+e2e_is_fullscreen() {
+    [[ " $(e2e_window_property "$1" _NET_WM_STATE | xargs) " == *" _NET_WM_STATE_FULLSCREEN "* ]]
+}
+
+# Prints the id of the window this one is transient for (WM_TRANSIENT_FOR), if any.
+e2e_transient_for() {
+    local id
+    id=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
+    [ -z "$id" ] || printf '%d\n' "$id"
+}
+
+# Prints the ids of the windows the window manager stacks, the bottom one first
+# (_NET_CLIENT_LIST_STACKING); the panel is not among them.
+e2e_stacking() {
+    local id
+    xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/.*window id # //p' | tr -d ',' | tr ' ' '\n' |
+        while read -r id; do
+            [ -n "$id" ] || continue
+            id=$(printf '%d' "$id")
+            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "e2e panel" ] || echo "$id"
+        done
+}
+
+e2e_title_of() {
+    xdotool getwindowname "$1" 2>/dev/null
+}
+
 # Prints the values of the window's property NAME as xprop gives them, one a line.
 e2e_window_property() {
     xprop -id "$1" "$2" 2>/dev/null | sed -n 's/.*= //p' | tr -d ',' | tr ' ' '\n' | grep -v '^$' || true
@@ -336,3 +401,8 @@ e2e_check_size() {
         return 1
     fi
 }
+
+# shellcheck source-path=SCRIPTDIR source=desktops.sh
+. "$(dirname "${BASH_SOURCE[0]}")/desktops.sh"
+# shellcheck source-path=SCRIPTDIR source=modal.sh
+. "$(dirname "${BASH_SOURCE[0]}")/modal.sh"
