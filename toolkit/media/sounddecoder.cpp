@@ -170,7 +170,7 @@ Decoded unpack(const std::vector<std::uint8_t>& bytes)
     const auto error = static_cast<DecodeError>(head[0]);
     const std::size_t count = (bytes.size() - packedHead) / sizeof(std::int16_t);
     if (error != DecodeError::None)
-        return count == 0 && head[0] > 0 && head[0] <= static_cast<std::int32_t>(DecodeError::Stuck)
+        return count == 0 && head[0] > 0 && head[0] <= static_cast<std::int32_t>(DecodeError::DecoderFailed)
                    ? Decoded{nullptr, error}
                    : broken;
     if (head[2] < 1 || head[2] > maxChannels || head[1] < minSampleRate || head[1] > maxSampleRate || count == 0
@@ -210,8 +210,8 @@ const char* describe(DecodeError error)
         return "a sample rate or channel count no sound server plays";
     case DecodeError::Empty:
         return "no samples";
-    case DecodeError::Stuck:
-        return "not decoded in the time it may take";
+    case DecodeError::DecoderFailed:
+        return "not decoded: the decoder crashed or took too long";
     }
     return "unknown";
 }
@@ -239,7 +239,7 @@ Decoded decodeSoundFile(const std::string& path)
     const std::optional<std::vector<std::uint8_t>> packed =
         runInChild([&bytes] { return pack(decodeWithLibrary(bytes)); }, decodeDeadline(bytes.size()),
                    packedHead + maxDecodedSamples * sizeof(std::int16_t));
-    return packed ? unpack(*packed) : Decoded{nullptr, DecodeError::Stuck};
+    return packed ? unpack(*packed) : Decoded{nullptr, DecodeError::DecoderFailed};
 }
 
 Decoded decodeSoundBytes(std::span<const std::uint8_t> bytes)

@@ -32,14 +32,14 @@ struct DecodedSound {
 
 enum class DecodeError {
     None,
-    Missing,    // no such file
-    NotAFile,   // a folder, a pipe, a device
-    TooLarge,   // the file, or the sound it holds, is larger than any sound effect
-    Unreadable, // not a sound file libsndfile reads
-    Truncated,  // its header claims more samples than the file holds
-    BadFormat,  // a rate or a channel count that no sound server plays
-    Empty,      // no sample at all
-    Stuck,      // libsndfile had not finished with it by the deadline
+    Missing,       // no such file
+    NotAFile,      // a folder, a pipe, a device
+    TooLarge,      // the file, or the sound it holds, is larger than any sound effect
+    Unreadable,    // not a sound file libsndfile reads
+    Truncated,     // its header claims more samples than the file holds
+    BadFormat,     // a rate or a channel count that no sound server plays
+    Empty,         // no sample at all
+    DecoderFailed, // libsndfile crashed on it, or had not finished with it by the deadline
 };
 
 const char* describe(DecodeError error);
