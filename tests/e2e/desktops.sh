@@ -116,27 +116,19 @@ e2e_desktop_cleanup() {
 
 # --- window facts from KWin, where the programs are its Wayland clients ---------------
 
-e2e_kwin_calls=0
-
-# Prints one line a window kwin manages, top of the stack last:
-#   STACK ID CAPTION FX_FY_FW_FH CX_CY_CW_CH TRANSIENT_FOR_ID MODAL FULLSCREEN PID
-# apart by tabs (a title may hold any other character), where _ stands for a space
-# with the frame's geometry (F) and the client area's (C). Run as a KWin script, whose
-# print() goes to kwin's log.
-kwin_facts() {
-    local token script="$e2e_work/facts.js" log="$e2e_work/kwin.log"
-    e2e_kwin_calls=$((e2e_kwin_calls + 1))
-    token="e2e$e2e_kwin_calls"
-    cat >"$script" <<EOF
-function rect(r) { return Math.round(r.x) + " " + Math.round(r.y) + " " + Math.round(r.width) + " " + Math.round(r.height); }
-var list = workspace.clientList();
-for (var i = 0; i < list.length; i++) {
-    var w = list[i];
-    print("$token|" + [w.stackingOrder, w.internalId, w.caption, rect(w.frameGeometry), rect(w.bufferGeometry),
-                        w.transientFor ? w.transientFor.internalId : "", w.modal, w.fullScreen, w.pid].join("\\t"));
+# A name for one run of a script, never used before: most calls run in a subshell of
+# their own, where a counter would not count.
+kwin_token() {
+    echo "e2e${BASHPID}x${RANDOM}${RANDOM}"
 }
-print("$token|end");
-EOF
+
+# Runs the JavaScript SOURCE as a KWin script; what it prints with print() goes to kwin's
+# log, and is printed here from the lines that begin with the script's own TOKEN and a
+# bar, until one says "TOKEN|end".
+#   kwin_script TOKEN SOURCE
+kwin_script() {
+    local token=$1 script="$e2e_work/$1.js" log="$e2e_work/kwin.log"
+    printf '%s\nprint("%s|end");\n' "$2" "$token" >"$script"
     dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
         org.kde.kwin.Scripting.loadScript string:"$script" string:"$token" >/dev/null 2>&1 || return 1
     dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.start \
@@ -147,9 +139,28 @@ EOF
     done
     dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.unloadScript \
         string:"$token" >/dev/null 2>&1 || true
+    rm -f "$script"
     grep -aq "js: $token|end" "$log" || return 1
-    # kwin may log a line twice; each window once, in stacking order.
-    grep -a "js: $token|" "$log" | sed "s/^js: $token|//" | { grep -v '^end$' || true; } | sort -u | sort -t$'\t' -k1,1n
+    grep -a "js: $token|" "$log" | sed "s/^js: $token|//" | { grep -v '^end$' || true; }
+}
+
+# Prints one line a window kwin manages, top of the stack last:
+#   STACK ID CAPTION FX_FY_FW_FH CX_CY_CW_CH TRANSIENT_FOR_ID MODAL FULLSCREEN PID
+# apart by tabs (a title may hold any other character), where _ stands for a space
+# with the frame's geometry (F) and the client area's (C). Run as a KWin script, whose
+# print() goes to kwin's log.
+kwin_facts() {
+    local token
+    token=$(kwin_token)
+    kwin_script "$token" '
+function rect(r) { return Math.round(r.x) + " " + Math.round(r.y) + " " + Math.round(r.width) + " " + Math.round(r.height); }
+var list = workspace.clientList();
+for (var i = 0; i < list.length; i++) {
+    var w = list[i];
+    if (w.hidden) continue; // unmapped: a hidden dialog, or one whose program has gone
+    print("'"$token"'|" + [w.stackingOrder, w.internalId, w.caption, rect(w.frameGeometry), rect(w.bufferGeometry),
+                       w.transientFor ? w.transientFor.internalId : "", w.modal, w.fullScreen, w.pid].join("\t"));
+}' | sort -u | sort -t$'\t' -k1,1n
 }
 
 # The same functions as xsession.sh's, answered by kwin.
@@ -186,4 +197,10 @@ e2e_use_kwin_facts() {
         kwin_facts | awk -F'\t' -v id="$1" '$2 == id { print $3 }'
     }
     e2e_focus() { :; }
+    # Closes the window as its close box does.
+    e2e_close() {
+        kwin_script "$(kwin_token)" "
+var list = workspace.clientList();
+for (var i = 0; i < list.length; i++) { if (list[i].internalId == '$1') list[i].closeWindow(); }" >/dev/null
+    }
 }

@@ -151,8 +151,11 @@ e2e_check_title_whole() {
     e2e_park_pointer
     sleep 0.5
     e2e_on_screen import -window root -crop "${rw}x${rtop}+${rx}+${ry}" +repage "$e2e_work/title-ref.png"
+    # kwin keeps showing a Wayland window whose program was killed: it is closed first.
+    if $e2e_native_wayland; then e2e_close "$ref"; fi
     kill "$titled" 2>/dev/null || true
     e2e_until e2e_none_titled "$reference_title" || true
+    sleep 0.5 # the desktop gives the focus back
     e2e_title_mask "$e2e_work/title-ref.png" "$e2e_work/title-ref-mask.png"
     # The title lies in the middle of the wide bar, clear of its buttons and icon.
     convert "$e2e_work/title-ref-mask.png" -crop "$((rw - 400))x${rtop}+200+0" +repage -trim +repage \
