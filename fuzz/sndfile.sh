@@ -6,13 +6,20 @@
 #   sndfile.sh CLANG      CLANG: the C compiler of the fuzzer's clang++
 # Built once per release, source version, compiler and options, and kept in a cache
 # folder that every checkout and build shares (TRIO_SNDFILE_FUZZ_CACHE, by default under
-# /var/cache/classic-trio); made under a lock, and used only once its ready mark is there.
+# /var/cache/classic-trio, or the user's own cache folder where that cannot be written);
+# made under a lock, and used only once its ready mark is there.
 # What the build printed is kept beside it.
 set -euo pipefail
 clang=${1:?usage: $0 CLANG}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 cache=${TRIO_SNDFILE_FUZZ_CACHE:-/var/cache/classic-trio/sndfile-fuzz}
+# A user who may not write there keeps it in their own cache folder.
+if [ -z "${TRIO_SNDFILE_FUZZ_CACHE:-}" ]; then
+    if ! mkdir -p "$cache" 2>/dev/null || [ ! -w "$cache" ]; then
+        cache=${XDG_CACHE_HOME:-$HOME/.cache}/classic-trio/sndfile-fuzz
+    fi
+fi
 
 # shellcheck disable=SC1091 # the machine's own file
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
