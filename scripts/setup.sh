@@ -71,7 +71,7 @@ test)
         "backtraces of a program that ends abnormally in the soak: gdb"
         "the benchmark's count of the instructions to each program's first paint: valgrind"
         "the run command's and the package's tests in pristine Debian roots: mmdebstrap git"
-        "the Windows build and its tests under Wine: g++-mingw-w64-x86-64-posix ninja-build nsis zip wine64"
+        "the Windows build and its tests under Wine: g++-mingw-w64-x86-64-posix ninja-build nsis zip unzip wine64"
     )
     if ! installed pulseaudio && ! installed pipewire-pulse; then
         groups+=("a sound server for the sound tests, as this machine has none: pulseaudio")
