@@ -257,6 +257,19 @@ void Form::mouseReleaseEvent(QMouseEvent* event)
     QMainWindow::mouseReleaseEvent(event);
 }
 
+void Form::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The frame Qt draws itself on Wayland offers maximise on every window, and some
+    // window managers maximise whatever the size hints say: a window of one size stays
+    // as it is, rather than sit at its size in a corner as if maximised.
+    if (event->type() == QEvent::WindowStateChange && fixedSize_ && !maximized_
+        && windowState().testFlag(Qt::WindowMaximized)) {
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); }, Qt::QueuedConnection);
+    }
+}
+
 void Form::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);

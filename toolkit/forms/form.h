@@ -77,6 +77,7 @@ protected:
     // release to its form.
     virtual void FormMouseUp() {}
 
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
