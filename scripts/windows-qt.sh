@@ -42,12 +42,18 @@ release=$(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
 # The host's moc, uic and rcc generate code for the Qt they belong to: the Windows Qt must
 # be the same version, so its source is the very version of the host's tools.
 qt_version=$(version_of qt6-base-dev-tools)
+host_qt_cmake=$(version_of qt6-base-dev)
+[ "$host_qt_cmake" = "$qt_version" ] ||
+    fail "qt6-base-dev is $host_qt_cmake and qt6-base-dev-tools $qt_version: the host's Qt must be one version"
+tools=()
+for package in g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64; do
+    version=$(version_of "$package")
+    tools+=("$package $version")
+done
 key=$( (
     echo "$release"
     echo "qt6-base $qt_version"
-    for package in g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64; do
-        echo "$package $(version_of "$package")"
-    done
+    printf '%s\n' "${tools[@]}"
     cmake --version | head -n 1
     cat "$0" "$toolchain"
 ) | sha256sum | cut -c1-16)
