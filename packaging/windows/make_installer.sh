@@ -54,7 +54,7 @@ mkdir -p "$stage"
 dll_dirs=("$qt_prefix/bin")
 for runtime in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     found=$("$compiler" -print-file-name="$runtime")
-    [ -f "$found" ] && dll_dirs+=("$(dirname "$found")")
+    if [ -f "$found" ]; then dll_dirs+=("$(dirname "$found")"); fi
 done
 
 imports() {
