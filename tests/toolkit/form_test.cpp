@@ -308,6 +308,16 @@ TEST_P(BorderStyle, setsTheWindowDecorations)
     EXPECT_EQ(hasMaximizeBox, GetParam().maximizeBox);
     EXPECT_EQ(!flags.testFlag(Qt::FramelessWindowHint), GetParam().titleBar);
     EXPECT_EQ(form.size(), QSize(200, 100));
+
+    // Whatever offers maximise all the same (a frame Qt draws itself, a window manager
+    // that ignores the size hints), a form of one size keeps its state and size.
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.setWindowState(Qt::WindowMaximized);
+    QTest::qWait(20);
+    EXPECT_EQ(form.windowState().testFlag(Qt::WindowMaximized), !GetParam().fixedSize);
+    if (GetParam().fixedSize)
+        EXPECT_EQ(form.size(), QSize(200, 100));
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, BorderStyle,
@@ -416,35 +426,6 @@ INSTANTIATE_TEST_SUITE_P(Styles, Maximize,
                          testing::Values(MaximizeCase{"none", Qt::WindowFullScreen},
                                          MaximizeCase{"sizeable", Qt::WindowMaximized}),
                          [](const testing::TestParamInfo<MaximizeCase>& info) { return info.param.style; });
-
-class MaximiseBox : public testing::TestWithParam<BorderCase> {
-protected:
-    tk::Application app;
-};
-
-// Whatever offers maximise (a frame Qt draws itself, a window manager that ignores the
-// size hints), a window of one size keeps its state and size; a sizeable one maximises.
-TEST_P(MaximiseBox, maximisesOnlyASizeableForm)
-{
-    ProbeForm form;
-    form.setProperty("clientWidth", 420);
-    form.setProperty("clientHeight", 353);
-    form.setProperty("borderStyle", GetParam().style);
-    form.applyProperties();
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.setWindowState(Qt::WindowMaximized);
-    QTest::qWait(20);
-    EXPECT_EQ(form.windowState().testFlag(Qt::WindowMaximized), GetParam().maximizeBox);
-    if (GetParam().fixedSize)
-        EXPECT_EQ(form.size(), QSize(420, 353));
-}
-
-INSTANTIATE_TEST_SUITE_P(Styles, MaximiseBox,
-                         testing::Values(BorderCase{"single", true, false, true},
-                                         BorderCase{"dialog", true, false, true},
-                                         BorderCase{"sizeable", false, true, true}),
-                         [](const testing::TestParamInfo<BorderCase>& info) { return info.param.style; });
 
 TEST_F(FormTest, keysReachKeyDownAndOnlyCharactersReachKeyPress)
 {
