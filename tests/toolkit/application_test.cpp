@@ -2,14 +2,21 @@
 
 #include "probeform.h"
 #include "tests/support/modal.h"
+#include "toolkit/forms/platformstart.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -46,6 +53,67 @@ TEST(Application, windowSystemRepaintsWithoutSharedMemory)
         qputenv("QT_XCB_NO_MITSHM", before);
     else
         qunsetenv("QT_XCB_NO_MITSHM");
+}
+
+// Puts the variables back as they were when it goes.
+class KeptEnvironment {
+public:
+    explicit KeptEnvironment(std::vector<const char*> names)
+        : names_(std::move(names))
+    {
+        for (const char* name : names_)
+            saved_.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    }
+    ~KeptEnvironment()
+    {
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            if (saved_[i])
+                qputenv(names_[i], *saved_[i]);
+            else
+                qunsetenv(names_[i]);
+        }
+    }
+    KeptEnvironment(const KeptEnvironment&) = delete;
+    KeptEnvironment& operator=(const KeptEnvironment&) = delete;
+
+private:
+    std::vector<const char*> names_;
+    std::vector<std::optional<QByteArray>> saved_;
+};
+
+// On GNOME's Wayland session the program starts on XWayland unless Qt has a frame in
+// GNOME's style, found among the plugin folders Qt searches.
+TEST(Application, startsGnomeWaylandOnXWaylandOnlyWithoutADesktopStyleFrame)
+{
+    const KeptEnvironment kept(
+        {"WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM", "XDG_CURRENT_DESKTOP", "QT_PLUGIN_PATH"});
+    QTemporaryDir plugins;
+    ASSERT_TRUE(plugins.isValid());
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    qputenv("DISPLAY", ":0");
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    qunsetenv("QT_QPA_PLATFORM");
+    qputenv("QT_PLUGIN_PATH", QFile::encodeName(plugins.path()));
+    const bool qtHasOne = tk::currentSessionFacts().desktopStyleDecoration;
+    if (!qtHasOne) {
+        tk::chooseStartingPlatform();
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), "xcb;wayland");
+        qunsetenv("QT_QPA_PLATFORM");
+    }
+
+    ASSERT_TRUE(QDir(plugins.path()).mkpath("wayland-decoration-client"));
+    QFile plugin(plugins.filePath("wayland-decoration-client/libadwaita.so"));
+    ASSERT_TRUE(plugin.open(QIODevice::WriteOnly));
+    plugin.close();
+    EXPECT_TRUE(tk::currentSessionFacts().desktopStyleDecoration);
+    tk::chooseStartingPlatform();
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+
+    // The user's choice stands.
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    QFile::remove(plugin.fileName());
+    tk::chooseStartingPlatform();
+    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), "wayland");
 }
 
 TEST(Application, createsFormsHiddenWithTheirReferenceSetBeforeTheirCreationHandler)
