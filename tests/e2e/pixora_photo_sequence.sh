@@ -63,6 +63,8 @@ ready() {
         [ "$(e2e_colour_count "$e2e_work/button.png" 69x17+3+3 '#000000' | awk '{print $1}')" -gt 20 ]
 }
 e2e_click "$progress" $((126 + 37)) $((60 + 11))
+# A nested compositor draws the pointer into the screen: it is kept off the button.
+e2e_park_pointer
 if e2e_has_window "Fotografia"; then
     echo "FAIL: 'Ver fotografia' showed the picture before the bar was full"
     exit 1
