@@ -20,9 +20,10 @@ if ! command -v orca >/dev/null; then
 fi
 # Orca runs once per user: a second one exits, and --replace would kill the first, which
 # may be the user's own screen reader. One that a test before this one ended is given a
-# moment to go.
+# moment to go. Orca's own check counts every process of the user named orca, one that
+# has ended but is not yet reaped by its parent included, so this one does too.
 orca_running() {
-    pgrep -u "$(id -u)" -x --runstates R,S,D,T,t orca >/dev/null
+    pgrep -u "$(id -u)" -x orca >/dev/null
 }
 for _ in $(seq 1 50); do
     orca_running || break
@@ -88,24 +89,40 @@ speech_log="$e2e_work/orca-debug.log"
 orca_pid_file="$e2e_work/orca.pid"
 script -qfec "echo \$\$ >'$orca_pid_file'; exec orca --user-prefs '$prefs' --debug-file /dev/tty" \
     "$speech_log" >/dev/null 2>&1 &
-e2e_pids+=($!)
+orca_parent=$!
+e2e_pids+=("$orca_parent")
 
-# Ends Orca and waits until it is gone, so that the next test finds none running.
+# Ends Orca and waits until it is gone, reaped by `script` and `script` by this shell, so
+# that the next test finds no Orca at all: an ended one that its parent has not yet waited
+# for still counts as running for a new Orca, which then refuses to start.
 stop_orca() {
     local pid
     pid=$(cat "$orca_pid_file" 2>/dev/null) || return 0
-    kill "$pid" 2>/dev/null || return 0
+    kill "$pid" 2>/dev/null || true
+    if ! gone "$pid"; then
+        kill -KILL "$pid" "$orca_parent" 2>/dev/null || true
+        gone "$pid" || echo "Orca (process $pid) did not end"
+    fi
+    wait "$orca_parent" 2>/dev/null || true
+}
+# Whether process PID, zombies included, is gone within 5 s.
+gone() {
     for _ in $(seq 1 50); do
-        [[ "$(ps -o stat= -p "$pid")" =~ ^(Z|$) ]] && return 0
+        [ -n "$(ps -o pid= -p "$1")" ] || return 0
         sleep 0.1
     done
-    kill -KILL "$pid" 2>/dev/null || true
+    return 1
 }
 # Orca first, then what xsession.sh ends at exit. Where the test failed, Orca's debug log
 # is kept in the working folder: all that Orca saw and said.
 keep_log() {
-    local kept="$PWD/orca_speaks-$program.log"
+    local kept="$PWD/orca_speaks-$program.log" others
     cp "$speech_log" "$kept" && echo "Orca's debug log is kept in $kept"
+    if grep -q 'Another screen reader process' "$speech_log"; then
+        others=$(pgrep -d, -u "$(id -u)" -x orca) || others=
+        echo "Orca found another one running; this user's processes named orca now: ${others:-none}"
+        [ -z "$others" ] || ps -o pid=,ppid=,stat=,etime=,args= -p "$others"
+    fi
 }
 trap 'status=$?; stop_orca; [ "$status" -eq 0 ] || keep_log; e2e_cleanup; rm -rf "$e2e_work"' EXIT
 
