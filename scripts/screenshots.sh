@@ -2,7 +2,9 @@
 # Remakes the screenshots in docs/screenshots from the real programs: builds them, starts
 # each under a private Xvfb, plays it with real mouse and key events through the X server
 # to the state the picture shows, and cuts each picture to its window.
-#   scripts/screenshots.sh                  builds in build/, as scripts/run.sh does
+#   scripts/screenshots.sh [SET...]         builds in build/, as scripts/run.sh does; makes
+#                                           the sets named (tilora, barnyx, pixora, gnome,
+#                                           kde), all unless given
 #   BUILD_DIR=folder scripts/screenshots.sh builds in another folder
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,6 +35,27 @@ save() {
     sleep 0.3
     e2e_window_shot "$id" "$e2e_work/shot.png"
     convert "$e2e_work/shot.png" -strip "$e2e_work/$name"
+    if [ -f "$out/$name" ] &&
+        [ "$(compare -metric AE "$out/$name" "$e2e_work/$name" null: 2>&1)" = 0 ]; then
+        echo "screenshots: docs/screenshots/$name is unchanged"
+        return
+    fi
+    cp "$e2e_work/$name" "$out/$name"
+    echo "screenshots: wrote docs/screenshots/$name ($(identify -format %wx%h "$out/$name"))"
+}
+
+# Writes docs/screenshots/NAME: the part of the screen that shows the two windows with
+# these ids, with their frames and a margin of the desktop around them.
+save_pair() {
+    local first=$1 second=$2 name=$3 x1 y1 w1 h1 x2 y2 w2 h2 left top right bottom
+    read -r x1 y1 w1 h1 < <(e2e_outer_geometry "$first")
+    read -r x2 y2 w2 h2 < <(e2e_outer_geometry "$second")
+    left=$((x1 < x2 ? x1 : x2)) top=$((y1 < y2 ? y1 : y2))
+    right=$((x1 + w1 > x2 + w2 ? x1 + w1 : x2 + w2)) bottom=$((y1 + h1 > y2 + h2 ? y1 + h1 : y2 + h2))
+    e2e_park_pointer
+    sleep 0.5
+    e2e_on_screen import -window root -crop "$((right - left + 40))x$((bottom - top + 40))+$((left - 20))+$((top - 20))" \
+        +repage -strip "$e2e_work/$name"
     if [ -f "$out/$name" ] &&
         [ "$(compare -metric AE "$out/$name" "$e2e_work/$name" null: 2>&1)" = 0 ]; then
         echo "screenshots: docs/screenshots/$name is unchanged"
@@ -128,6 +151,33 @@ pixora() {
     e2e_cleanup
 }
 
-tilora
-barnyx
-pixora
+# GNOME's and KDE's Wayland sessions, nested in the Xvfb: Tilora's question over its window
+# in mutter's frames (the programs run through XWayland there), and Barnyx's winner box
+# in kwin's, as a native Wayland client. KDE's comes last: its window facts replace the
+# X server's for the rest of the run.
+gnome() {
+    E2E_DESKTOP=mutter-wayland e2e_start_x
+    e2e_open_main "$build/bin/Tilora/Tilora" "Tilora" 335
+    local hey
+    e2e_click "$main" $((342 + 37)) $((menu + 15 + 22))
+    hey=$(e2e_wait_window "Hey!") || fail "Start asked nothing"
+    save_pair "$main" "$hey" tilora-gnome.png
+    e2e_cleanup
+}
+
+kde() {
+    E2E_DESKTOP=kwin-wayland e2e_start_x
+    e2e_open_main "$build/bin/Barnyx/Barnyx" "Barnyx..." 283
+    local box
+    barnyx_click_squares -p 0.1 "1 1" "2 1" "1 2" "2 2" "1 3"
+    box=$(e2e_wait_window "Barnyx") || fail "X's row brought no message box"
+    save_pair "$main" "$box" barnyx-kde.png
+    e2e_cleanup
+}
+
+for set in ${*:-tilora barnyx pixora gnome kde}; do
+    case "$set" in
+        tilora | barnyx | pixora | gnome | kde) "$set" ;;
+        *) echo "screenshots: no set '$set' (tilora, barnyx, pixora, gnome, kde)" >&2; exit 2 ;;
+    esac
+done

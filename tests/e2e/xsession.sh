@@ -39,8 +39,8 @@ e2e_start_x() {
     fi
     rm -f "$fifo"
     export DISPLAY=":$number"
-    e2e_screen=$DISPLAY
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    e2e_screen=$DISPLAY e2e_program_env=() e2e_native_wayland=false
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY XAUTHORITY
     e2e_use_runtime_dir
     case "${E2E_DESKTOP:-bare}" in
         bare) ;;
