@@ -34,7 +34,12 @@ e2e_check_parent() {
     fi
     parent=$(e2e_transient_for "$box")
     if [ "$parent" != "$owner" ]; then
-        echo "FAIL: '$title' is transient for '${parent:+$(e2e_title_of "$parent")}' ($parent)," \
+        local shown=""
+        if [ -n "$parent" ] && ! $e2e_native_wayland &&
+            ! xwininfo -id "$parent" 2>/dev/null | grep -q IsViewable; then
+            shown=", a window never shown"
+        fi
+        echo "FAIL: '$title' is transient for '${parent:+$(e2e_title_of "$parent")}' (${parent:-none}$shown)," \
             "not for '$owner_title' ($owner)"
         return 1
     fi
