@@ -2,7 +2,6 @@
 // on its own, so there is nothing to load ahead, no module and no thread of ours.
 
 #include "toolkit/media/sound.h"
-
 #include "toolkit/media/winmmsound.h"
 
 #include <QDir>
@@ -23,9 +22,7 @@ SoundSink* setSoundSink(SoundSink* sink)
     return previous;
 }
 
-void preloadSounds(const QStringList&)
-{
-}
+void preloadSounds(const QStringList&) {}
 
 void PlaySound(const QString& fileName)
 {

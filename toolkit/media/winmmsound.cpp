@@ -1,8 +1,10 @@
 #include "toolkit/media/winmmsound.h"
 
+// <mmsystem.h> uses the types <windows.h> declares, so it must come second.
+// clang-format off
 #include <windows.h>
-
 #include <mmsystem.h>
+// clang-format on
 
 namespace tk {
 
