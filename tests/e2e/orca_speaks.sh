@@ -7,8 +7,8 @@
 # a tile's or square's name and place by flat review, and a dialog's text when it appears.
 #   orca_speaks.sh BINARY Tilora|Barnyx|Pixora
 # Needs orca (without it, exits 77: skipped), at-spi2-core, python3-pyatspi, dbus, and
-# script (util-linux). No speech synthesiser is needed: Orca logs what it would say
-# whether or not a speech server answers.
+# script and flock (util-linux). No speech synthesiser is needed: Orca logs what it would
+# say whether or not a speech server answers.
 set -euo pipefail
 binary=$1
 program=$2
@@ -17,6 +17,20 @@ here=$(cd "$(dirname "$0")" && pwd)
 if ! command -v orca >/dev/null; then
     echo "SKIP: no screen reader on this machine (package orca)"
     exit 77
+fi
+# One screen-reader test at a time for this user, also across test runs that do not know
+# of each other (CTest's resource lock holds within one run only): each waits for the
+# lock (a minute at most, within the test's time limit), held by flock itself so that no
+# process the test leaves behind keeps it.
+if [ -z "${ORCA_TEST_LOCKED:-}" ]; then
+    lock="${XDG_RUNTIME_DIR:-/tmp}/classic-trio-orca-test-$(id -u).lock"
+    status=0
+    ORCA_TEST_LOCKED=1 flock --close --wait 60 --conflict-exit-code 75 "$lock" bash "$0" "$@" || status=$?
+    if [ "$status" -eq 75 ]; then
+        echo "SKIP: another screen-reader test of this user held $lock for a minute"
+        exit 77
+    fi
+    exit "$status"
 fi
 # Orca runs once per user: a second one exits, and --replace would kill the first, which
 # may be the user's own screen reader. One that a test before this one ended is given a
