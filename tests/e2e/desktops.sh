@@ -104,12 +104,15 @@ e2e_start_kwin_wayland() {
     e2e_use_kwin_facts
 }
 
-# mutter leaves the sockets of its Xwayland behind when it is stopped: they go with it.
+# mutter leaves the lock files and sockets of its Xwayland's two displays behind when it is
+# stopped: they go with it, unless a live server holds the lock again.
 e2e_desktop_cleanup() {
-    local number=${e2e_xwayland_display#:}
+    local number=${e2e_xwayland_display#:} n holder
     [ -n "$number" ] || return 0
     for n in "$number" $((number + 1)); do
-        [ -e "/tmp/.X$n-lock" ] || rm -f "/tmp/.X11-unix/X$n"
+        holder=$(tr -d ' ' <"/tmp/.X$n-lock" 2>/dev/null || true)
+        [ -n "$holder" ] && kill -0 "$holder" 2>/dev/null && continue
+        rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
     done
     e2e_xwayland_display=
 }
