@@ -47,9 +47,10 @@ e2e_check_parent() {
 }
 
 # Prints "TITLE<tab>PARENT TITLE" for each top-level window the programs made as Wayland
-# clients, in the order made, from their WAYLAND_DEBUG output: the title of the window
-# its last set_parent named, empty for none. An object's number is used again once the
-# window it named is gone, so each life of a number is a window of its own.
+# clients, from their WAYLAND_DEBUG output: the title of the window its last set_parent
+# named, empty for none; those gone first, as they went, then those still open. An
+# object's number is used again once the window it named is gone, so each life of a
+# number is a window of its own.
 e2e_wayland_parents() {
     awk '
         function finish(n) { if (n in title) print title[n] "\t" parent[n]; delete title[n]; delete parent[n] }
