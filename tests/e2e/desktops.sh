@@ -105,12 +105,17 @@ e2e_start_kwin_wayland() {
 }
 
 # mutter leaves the lock files and sockets of its Xwayland's two displays behind when it is
-# stopped: they go with it, unless a live server holds the lock again.
+# stopped: they go with it, once the Xwayland that holds them has ended too (it ends a
+# moment after mutter), unless a live server still holds them.
 e2e_desktop_cleanup() {
     local number=${e2e_xwayland_display#:} n holder
     [ -n "$number" ] || return 0
     for n in "$number" $((number + 1)); do
         holder=$(tr -d ' ' <"/tmp/.X$n-lock" 2>/dev/null || true)
+        for _ in $(seq 1 30); do
+            [ -n "$holder" ] && kill -0 "$holder" 2>/dev/null || break
+            sleep 0.1
+        done
         [ -n "$holder" ] && kill -0 "$holder" 2>/dev/null && continue
         rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
     done
