@@ -6,7 +6,7 @@
 # parent; under a window manager BOX is the top window, and stays there after a click
 # on OWNER where BOX leaves it bare; and where the desktop frames it, its title bar
 # shows its title whole, as the desktop writes it on a wide window.
-#   e2e_check_modal BOX OWNER [untitled]
+#   e2e_check_modal BOX OWNER [untitled]   (untitled: its title is not read)
 e2e_check_modal() {
     local box=$1 owner=$2 untitled=${3:-}
     e2e_check_parent "$box" "$owner" || return 1

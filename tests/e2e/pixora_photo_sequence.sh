@@ -36,7 +36,13 @@ fi
 e2e_click "$main" $((16 + 28)) $((menu + 102 + 16 + 13))
 shutter=$(e2e_wait_window "Tomando foto....")
 [ "$shutter" != "$main" ] || { echo "FAIL: the shutter dialog is the main window"; exit 1; }
-e2e_check_modal "$shutter" "$main" || exit 1
+# The shutter dialog is 188 pixels wide, as laid out. KWin gives every dialog that has a
+# window behind it a minimise box, which no hint of the program's takes away (and Wayland
+# has none to give), and Breeze's icon and two boxes leave too little of 188 pixels for
+# "Tomando foto....", which it elides: its title is read whole on GNOME's frame only.
+shutter_title=
+case "${E2E_DESKTOP:-bare}" in kwin*) shutter_title=untitled ;; esac
+e2e_check_modal "$shutter" "$main" $shutter_title || exit 1
 read -r w h < <(e2e_window_size "$shutter")
 echo "window 'Tomando foto....' ${w}x${h}"
 if [ "$w" -ne 188 ] || [ "$h" -ne 254 ]; then
