@@ -26,15 +26,10 @@ fail() {
     exit 1
 }
 
-# Writes docs/screenshots/NAME: the window with this id as the screen shows it, with the
-# pointer out of the way and no time stamps in the file. A picture whose pixels are
-# unchanged is left as it is, so that a new run changes only what looks different.
-save() {
-    local id=$1 name=$2
-    e2e_park_pointer
-    sleep 0.3
-    e2e_window_shot "$id" "$e2e_work/shot.png"
-    convert "$e2e_work/shot.png" -strip "$e2e_work/$name"
+# Puts the picture NAME made in the work folder into docs/screenshots. A picture whose
+# pixels are unchanged is left as it is, so that a new run changes only what looks different.
+keep() {
+    local name=$1
     if [ -f "$out/$name" ] &&
         [ "$(compare -metric AE "$out/$name" "$e2e_work/$name" null: 2>&1)" = 0 ]; then
         echo "screenshots: docs/screenshots/$name is unchanged"
@@ -42,6 +37,17 @@ save() {
     fi
     cp "$e2e_work/$name" "$out/$name"
     echo "screenshots: wrote docs/screenshots/$name ($(identify -format %wx%h "$out/$name"))"
+}
+
+# Writes docs/screenshots/NAME: the window with this id as the screen shows it, with the
+# pointer out of the way and no time stamps in the file.
+save() {
+    local id=$1 name=$2
+    e2e_park_pointer
+    sleep 0.3
+    e2e_window_shot "$id" "$e2e_work/shot.png"
+    convert "$e2e_work/shot.png" -strip "$e2e_work/$name"
+    keep "$name"
 }
 
 # Writes docs/screenshots/NAME: the part of the screen that shows the two windows with
@@ -56,13 +62,7 @@ save_pair() {
     sleep 0.5
     e2e_on_screen import -window root -crop "$((right - left + 40))x$((bottom - top + 40))+$((left - 20))+$((top - 20))" \
         +repage -strip "$e2e_work/$name"
-    if [ -f "$out/$name" ] &&
-        [ "$(compare -metric AE "$out/$name" "$e2e_work/$name" null: 2>&1)" = 0 ]; then
-        echo "screenshots: docs/screenshots/$name is unchanged"
-        return
-    fi
-    cp "$e2e_work/$name" "$out/$name"
-    echo "screenshots: wrote docs/screenshots/$name ($(identify -format %wx%h "$out/$name"))"
+    keep "$name"
 }
 
 tilora() {
