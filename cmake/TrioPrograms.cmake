@@ -27,6 +27,14 @@ function(trio_add_program program)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "WINDOWS;ASSETS" "DATA")
   qt_add_executable(${program} WIN32 main.cpp)
   target_link_libraries(${program} PRIVATE ${arg_WINDOWS})
+  if(WIN32)
+    # Explorer shows a program file with the first icon among its resources: the same
+    # icon as its Start-menu entry and its windows.
+    set(icon_rc ${CMAKE_CURRENT_BINARY_DIR}/${program}_icon.rc)
+    file(CONFIGURE OUTPUT ${icon_rc}
+         CONTENT "1 ICON \"${PROJECT_SOURCE_DIR}/assets/${arg_ASSETS}/icon.ico\"\n")
+    target_sources(${program} PRIVATE ${icon_rc})
+  endif()
   set_target_properties(${program} PROPERTIES
       RUNTIME_OUTPUT_DIRECTORY ${PROGRAMS_OUTPUT_DIR}/${program}
       TRIO_ASSETS ${arg_ASSETS}

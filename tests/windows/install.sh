@@ -56,6 +56,19 @@ for program in "${windows_programs[@]}"; do
         grep -qF "$expected" <<<"$strings" || fail "$program.lnk does not name '$expected': $(tr '\n' '|' <<<"$strings")"
     done
 done
+# Each program file carries its icon, which Explorer shows: a program's icon resources hold
+# the images of its .ico byte for byte.
+for program in "${windows_programs[@]}"; do
+    python3 - "$windows_install_dir/$program.exe" "$windows_install_dir/$program.ico" <<'PY' ||
+import struct, sys
+exe = open(sys.argv[1], "rb").read()
+ico = open(sys.argv[2], "rb").read()
+count = struct.unpack_from("<H", ico, 4)[0]
+images = [struct.unpack_from("<II", ico, 6 + 16 * i + 8) for i in range(count)]
+sys.exit(0 if count and all(ico[at:at + size] in exe for size, at in images) else 1)
+PY
+        fail "$program.exe does not carry the images of $program.ico"
+done
 # Each stripped: no symbol table left in any program or DLL.
 while IFS= read -r -d '' file; do
     if objdump -t "$file" | grep -q '^\['; then fail "$(basename "$file") is not stripped"; fi
