@@ -13,10 +13,31 @@
 #endif
 
 namespace tk {
+namespace {
+
+// The bytes of an opened file of `size` bytes, read with `readSome` (the count read, 0 at
+// the end, negative on an error) until its end or its size, whichever comes first.
+template<typename ReadSome>
+FileBytes readOpened(std::uint64_t size, std::uint64_t maxBytes, ReadSome readSome)
+{
+    if (size > maxBytes)
+        return {FileProblem::TooLarge, {}};
+    FileBytes result;
+    result.bytes.resize(static_cast<std::size_t>(size));
+    std::size_t got = 0;
+    while (got < result.bytes.size()) {
+        const long long n = readSome(result.bytes.data() + got, result.bytes.size() - got);
+        if (n < 0)
+            return {FileProblem::Unreadable, {}};
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    result.bytes.resize(got);
+    return result;
+}
 
 #ifdef _WIN32
-
-namespace {
 
 std::wstring widened(const std::string& utf8)
 {
@@ -26,7 +47,11 @@ std::wstring widened(const std::string& utf8)
     return wide;
 }
 
+#endif
+
 } // namespace
+
+#ifdef _WIN32
 
 FileBytes readRegularFile(const std::string& path, std::uint64_t maxBytes)
 {
@@ -40,30 +65,17 @@ FileBytes readRegularFile(const std::string& path, std::uint64_t maxBytes)
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return {FileProblem::Unreadable, {}};
-    FileBytes result;
+    FileBytes result{FileProblem::Unreadable, {}};
     LARGE_INTEGER size{};
-    if (GetFileType(file) != FILE_TYPE_DISK)
+    if (GetFileType(file) != FILE_TYPE_DISK) {
         result.problem = FileProblem::NotAFile;
-    else if (!GetFileSizeEx(file, &size))
-        result.problem = FileProblem::Unreadable;
-    else if (static_cast<std::uint64_t>(size.QuadPart) > maxBytes)
-        result.problem = FileProblem::TooLarge;
-    if (result.problem == FileProblem::None) {
-        result.bytes.resize(static_cast<std::size_t>(size.QuadPart));
-        std::size_t got = 0;
-        while (got < result.bytes.size()) {
-            DWORD n = 0;
-            const auto want = static_cast<DWORD>(std::min<std::size_t>(result.bytes.size() - got, 1u << 30));
-            if (!ReadFile(file, result.bytes.data() + got, want, &n, nullptr)) {
-                result = {FileProblem::Unreadable, {}};
-                break;
-            }
-            if (n == 0)
-                break;
-            got += n;
-        }
-        if (result.problem == FileProblem::None)
-            result.bytes.resize(got);
+    } else if (GetFileSizeEx(file, &size)) {
+        result =
+            readOpened(static_cast<std::uint64_t>(size.QuadPart), maxBytes, [file](std::uint8_t* to, std::size_t want) {
+                DWORD n = 0;
+                const auto asked = static_cast<DWORD>(std::min<std::size_t>(want, 1u << 30));
+                return ReadFile(file, to, asked, &n, nullptr) ? static_cast<long long>(n) : -1LL;
+            });
     }
     CloseHandle(file);
     return result;
@@ -84,30 +96,20 @@ FileBytes readRegularFile(const std::string& path, std::uint64_t maxBytes)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return {errno == ENOENT ? FileProblem::Missing : FileProblem::Unreadable, {}};
-    FileBytes result;
-    if (::fstat(fd, &info) != 0)
-        result.problem = FileProblem::Unreadable;
-    else if (!S_ISREG(info.st_mode))
-        result.problem = FileProblem::NotAFile;
-    else if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
-        result.problem = FileProblem::TooLarge;
-    if (result.problem == FileProblem::None) {
-        result.bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t got = 0;
-        while (got < result.bytes.size()) {
-            const ssize_t n = ::read(fd, result.bytes.data() + got, result.bytes.size() - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                result = {FileProblem::Unreadable, {}};
-                break;
-            }
-            if (n == 0)
-                break;
-            got += static_cast<std::size_t>(n);
+    FileBytes result{FileProblem::Unreadable, {}};
+    if (::fstat(fd, &info) == 0) {
+        if (!S_ISREG(info.st_mode)) {
+            result.problem = FileProblem::NotAFile;
+        } else {
+            result = readOpened(static_cast<std::uint64_t>(info.st_size), maxBytes,
+                                [fd](std::uint8_t* to, std::size_t want) {
+                                    ssize_t n;
+                                    do
+                                        n = ::read(fd, to, want);
+                                    while (n < 0 && errno == EINTR);
+                                    return static_cast<long long>(n);
+                                });
         }
-        if (result.problem == FileProblem::None)
-            result.bytes.resize(got);
     }
     ::close(fd);
     return result;
