@@ -165,7 +165,6 @@ int Form::ShowModal()
     if (isVisible() || isShowingModal())
         throw Failure("Cannot make a visible window modal");
     modalResult_ = mrNone;
-    setOpener(this, openingWindow());
     const ModalShowing showing(this);
     setWindowModality(Qt::ApplicationModal);
     show();

@@ -70,7 +70,6 @@ void showBox(const QString& text, QMessageBox::Icon icon)
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    setOpener(&box, openingWindow());
     const ModalShowing showing(&box);
     box.exec();
 }

@@ -23,8 +23,18 @@ std::vector<QWidget*>& modalWindows()
     return windows;
 }
 
-} // namespace
+// Makes `window` transient for `opener`, or for nothing when null.
+void setOpener(QWidget* window, QWidget* opener)
+{
+    window->winId();
+    QWindow* handle = window->windowHandle();
+    QWindow* parent = opener && opener != window ? opener->window()->windowHandle() : nullptr;
+    if (handle && handle != parent)
+        handle->setTransientParent(parent);
+}
 
+// The window a window shown now opens above: the newest modal window still up, or
+// else the main form when it is up; null when neither is.
 QWidget* openingWindow()
 {
     const std::vector<QWidget*>& modal = modalWindows();
@@ -38,9 +48,12 @@ QWidget* openingWindow()
     return main && main->isVisible() ? main : nullptr;
 }
 
+} // namespace
+
 ModalShowing::ModalShowing(QWidget* window)
     : window_(window)
 {
+    setOpener(window, openingWindow());
     modalWindows().push_back(window);
 }
 
@@ -48,15 +61,6 @@ ModalShowing::~ModalShowing()
 {
     std::vector<QWidget*>& modal = modalWindows();
     modal.erase(std::remove(modal.begin(), modal.end(), window_), modal.end());
-}
-
-void setOpener(QWidget* window, QWidget* opener)
-{
-    window->winId();
-    QWindow* handle = window->windowHandle();
-    QWindow* parent = opener && opener != window ? opener->window()->windowHandle() : nullptr;
-    if (handle && handle != parent)
-        handle->setTransientParent(parent);
 }
 
 void announceOpener(QWidget* window)

@@ -6,11 +6,10 @@ class QWidget;
 
 namespace tk {
 
-// The window a window shown now opens above: the newest modal window still up, or
-// else the main form when it is up; null when neither is.
-QWidget* openingWindow();
-
-// Marks `window` as the newest modal window while it lives.
+// Before `window` is shown modally: makes it transient for the window it opens above,
+// the newest modal window still up or else the main form (X11 reads it as
+// WM_TRANSIENT_FOR, Wayland as the toplevel's parent), and marks it as the newest modal
+// window while this lives.
 class ModalShowing {
 public:
     explicit ModalShowing(QWidget* window);
@@ -21,10 +20,6 @@ public:
 private:
     QWidget* window_;
 };
-
-// Before `window` is shown: makes it transient for `opener` (none when null), which X11
-// reads as WM_TRANSIENT_FOR and Wayland as the toplevel's parent.
-void setOpener(QWidget* window, QWidget* opener);
 
 // After `window` is shown: where the window system leaves a plain window (not a dialog)
 // without its opener, tells it.
