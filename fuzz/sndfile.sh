@@ -13,13 +13,9 @@ set -euo pipefail
 clang=${1:?usage: $0 CLANG}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
-cache=${TRIO_SNDFILE_FUZZ_CACHE:-/var/cache/classic-trio/sndfile-fuzz}
-# A user who may not write there keeps it in their own cache folder.
-if [ -z "${TRIO_SNDFILE_FUZZ_CACHE:-}" ]; then
-    if ! mkdir -p "$cache" 2>/dev/null || [ ! -w "$cache" ]; then
-        cache=${XDG_CACHE_HOME:-$HOME/.cache}/classic-trio/sndfile-fuzz
-    fi
-fi
+# shellcheck source-path=SCRIPTDIR source=../scripts/buildcache.sh
+. "$root/scripts/buildcache.sh"
+cache=$(buildcache_folder sndfile-fuzz "${TRIO_SNDFILE_FUZZ_CACHE:-}")
 
 # shellcheck disable=SC1091 # the machine's own file
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
@@ -37,13 +33,9 @@ place="$cache/$release-${version//[^A-Za-z0-9.+-]/_}-$key"
 jobs=$(nproc)
 [ "$jobs" -le 6 ] || jobs=6
 
-mkdir -p "$cache"
-exec {lock}>"$cache/lock"
-flock "$lock"
-if [ ! -f "$place/ready" ]; then
-    echo "sndfile: building libsndfile $version with the fuzzer's instrumentation (once)" >&2
-    # An older build of this release goes, and whatever a killed build left.
-    find "$cache" -mindepth 1 -maxdepth 1 -type d -name "$release-*" -exec rm -rf {} +
+say() { echo "sndfile: $*" >&2; }
+if ! buildcache_ready "$cache" "$place" "$release" say; then
+    say "building libsndfile $version with the fuzzer's instrumentation (once)"
     mkdir -p "$place"
     log="$place/build.log"
     if ! {

@@ -6,10 +6,10 @@
 # with cmake/mingw-w64.cmake.
 #   scripts/windows-qt.sh
 # The result is kept in a cache folder shared by every checkout (TRIO_WINDOWS_QT_CACHE,
-# /var/cache/classic-trio/windows-qt for root, else ~/.cache/classic-trio/windows-qt),
-# under a key of everything that changes it: the release, the Qt source's version, the
-# compiler's, binutils' and the Windows headers' versions, cmake's, and this script and the
-# toolchain file. A run that finds its key ready returns at once; a lock keeps two runs
+# /var/cache/classic-trio/windows-qt, or ~/.cache/classic-trio/windows-qt where that cannot
+# be written), under a key of everything that changes it: the release, the Qt source's
+# version, the compiler's, binutils' and the Windows headers' versions, cmake's, and this
+# script and the toolchain file. A run that finds its key ready returns at once; a lock keeps two runs
 # from building at the same time. TRIO_WINDOWS_QT_JOBS sets the parallel jobs (all cores).
 # Needs: dpkg-dev, g++-mingw-w64-x86-64-posix, cmake, ninja-build, qt6-base-dev-tools
 # (scripts/setup.sh windows installs them).
@@ -17,12 +17,9 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$here/cmake/mingw-w64.cmake
-if [ "$(id -u)" -eq 0 ]; then
-    default_cache=/var/cache/classic-trio/windows-qt
-else
-    default_cache=${XDG_CACHE_HOME:-$HOME/.cache}/classic-trio/windows-qt
-fi
-cache=${TRIO_WINDOWS_QT_CACHE:-$default_cache}
+# shellcheck source-path=SCRIPTDIR source=buildcache.sh
+. "$here/scripts/buildcache.sh"
+cache=$(buildcache_folder windows-qt "${TRIO_WINDOWS_QT_CACHE:-}")
 jobs=${TRIO_WINDOWS_QT_JOBS:-$(nproc)}
 
 say() { echo "windows-qt: $*" >&2; }
@@ -62,32 +59,13 @@ upstream=${upstream%%+*}
 upstream=${upstream%-*}
 prefix=$cache/$release-qt$upstream-$key
 
-if [ -f "$prefix/ready" ]; then
+if buildcache_ready "$cache" "$prefix" "$release" say; then
     echo "$prefix"
     exit 0
 fi
-
-mkdir -p "$cache"
-exec {lock}>"$cache/lock"
-if ! flock -n "$lock"; then
-    say "another run is building Qt for Windows; waiting for it"
-    flock "$lock"
-fi
-# The run that held the lock may have made this very prefix.
-if [ -f "$prefix/ready" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-# What a run that was stopped left behind, and Qt for Windows made under an older key of
-# this release: nothing uses them any more.
+# What a run that was stopped left behind.
 work=$cache/work
 rm -rf "$work"
-for old in "$cache/$release"-*; do
-    [ -e "$old" ] || continue
-    say "removing $old"
-    rm -rf "$old"
-done
 
 say "building Qt $upstream for Windows from Debian's qt6-base $qt_version source ($jobs jobs; it takes a while, once)"
 started=$SECONDS

@@ -1,0 +1,45 @@
+# shellcheck shell=bash
+# Sourced by the scripts that build something once and keep it for every checkout and
+# build tree (Qt for Windows, the fuzzer's libsndfile): where the builds are kept, and the
+# lock and ready mark by which a run uses a build only once it is whole.
+
+# Prints the cache folder NAME's builds are kept in: OVERRIDE when given, else under
+# /var/cache/classic-trio, or in the user's own cache folder where that cannot be written.
+#   buildcache_folder NAME [OVERRIDE]
+buildcache_folder() {
+    local name=$1 override=${2:-} folder
+    if [ -n "$override" ]; then
+        echo "$override"
+        return
+    fi
+    folder=/var/cache/classic-trio/$name
+    if ! mkdir -p "$folder" 2>/dev/null || [ ! -w "$folder" ]; then
+        folder=${XDG_CACHE_HOME:-$HOME/.cache}/classic-trio/$name
+    fi
+    echo "$folder"
+}
+
+# Succeeds when PLACE, a build in the cache folder CACHE, is ready. Otherwise takes the
+# cache's lock (held until the calling script ends, so that no two runs build at once,
+# waiting for another run's build, saying so with SAY), looks again, and where PLACE is
+# still not ready removes every build of RELEASE (one under an older key, or what a
+# stopped run left) and fails: the caller then builds PLACE and marks it with
+# `touch PLACE/ready`, written last.
+#   buildcache_ready CACHE PLACE RELEASE SAY
+buildcache_ready() {
+    local cache=$1 place=$2 release=$3 say=$4 old
+    [ -f "$place/ready" ] && return 0
+    mkdir -p "$cache"
+    exec {buildcache_lock_fd}>"$cache/lock"
+    if ! flock -n "$buildcache_lock_fd"; then
+        "$say" "another run is building in $cache; waiting for it"
+        flock "$buildcache_lock_fd"
+    fi
+    [ -f "$place/ready" ] && return 0
+    for old in "$cache/$release"-*; do
+        [ -e "$old" ] || continue
+        "$say" "removing $old"
+        rm -rf "$old"
+    done
+    return 1
+}
