@@ -21,13 +21,7 @@ if ! command -v dpkg-buildflags >/dev/null; then
     exit 1
 fi
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    if [ -e "$source_dir/.git" ]; then
-        SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct)
-    else
-        SOURCE_DATE_EPOCH=$(date -d "$(sed -n 's/^ -- .*>  //p' "$source_dir/packaging/changelog" | head -n 1)" +%s)
-    fi
-fi
+SOURCE_DATE_EPOCH=$(bash "$source_dir/packaging/sourcedate.sh" "$source_dir")
 # Qt's resource compiler stamps each compiled-in picture with this time, not its file's.
 export SOURCE_DATE_EPOCH
 

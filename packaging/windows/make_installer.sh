@@ -10,7 +10,8 @@
 # icons of their shortcuts, and of the DLLs only those the programs load: what their
 # imports name, followed through the DLLs, plus Qt's platform plugin and the picture
 # readers the windows use. Everything is stripped. Files carry the time of the checkout's
-# last commit (or SOURCE_DATE_EPOCH), so the same build gives the same zip and installer.
+# last commit (or SOURCE_DATE_EPOCH: packaging/sourcedate.sh), so the same build gives the
+# same zip and installer.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -120,7 +121,7 @@ sed 's/$/\r/' "$source_dir/LICENSE" >"$stage/LICENSE.txt"
 
 find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "$strip" --strip-all {} +
 
-epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || echo 0)}
+epoch=$(bash "$source_dir/packaging/sourcedate.sh" "$source_dir")
 find "$stage" -exec touch -h -d "@$epoch" {} +
 
 # The installer's list of files, in a fixed order: installing and removing exactly these.
