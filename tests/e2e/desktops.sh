@@ -43,7 +43,7 @@ e2e_start_desktop() {
     esac
 }
 
-e2e_wayland_socket=b-wayland-e2e
+e2e_wayland_socket=wayland-e2e
 
 e2e_start_mutter_wayland() {
     local log="$e2e_work/mutter.log" xwayland
