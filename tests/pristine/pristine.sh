@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A newcomer's fresh Debian RELEASE, in a pristine root (root.sh):
+# A newcomer's fresh Debian RELEASE, in a pristine root (scripts/debianroot.sh):
 #  1. the README's run command, `scripts/run.sh PROGRAM`, typed in a copy of the checkout's
 #     HEAD, sets up, builds and starts each program, whose main window must map on this
 #     machine's private X screen; it says how long each took from the command to the
@@ -38,8 +38,8 @@ fi
 export E2E_PATIENCE=300
 # shellcheck source-path=SCRIPTDIR source=../sound/barnyx.sh
 . "$(dirname "$0")/../sound/barnyx.sh"
-# shellcheck source-path=SCRIPTDIR source=root.sh
-. "$(dirname "$0")/root.sh"
+# shellcheck source-path=SCRIPTDIR source=../../scripts/debianroot.sh
+. "$(dirname "$0")/../../scripts/debianroot.sh"
 
 sound_dir_host="$e2e_work/pulse"
 finish() {

@@ -1,11 +1,11 @@
 # shellcheck shell=bash
-# Sourced by the pristine-root tests: Debian roots as a newcomer's fresh machine has them
+# Sourced by the pristine-root tests and the builds made in another release: Debian roots as a newcomer's fresh machine has them
 # (mmdebstrap's minbase, nothing of this machine's development stack), reaching the package
 # registry exactly as this machine's apt does. Each release's base root is made once and
 # kept as a tarball in a cache folder; every root a test uses is a fresh copy of it, with
 # /proc, /dev, /sys and the X server's socket folder bind-mounted, and is unmounted and
 # removed when the script ends, also when a step fails.
-# Needs: root, mmdebstrap, flock; e2e_work, the scratch folder of tests/e2e/xsession.sh.
+# Needs: root, mmdebstrap, flock; e2e_work, a scratch folder (tests/e2e/xsession.sh makes one).
 
 # The cache of base roots, outside any checkout and build tree, so that every build of
 # every clone shares it; the roots in use live beside it, on the same disk.
