@@ -316,8 +316,9 @@ TEST_P(BorderStyle, setsTheWindowDecorations)
     form.setWindowState(Qt::WindowMaximized);
     QTest::qWait(20);
     EXPECT_EQ(form.windowState().testFlag(Qt::WindowMaximized), !GetParam().fixedSize);
-    if (GetParam().fixedSize)
+    if (GetParam().fixedSize) {
         EXPECT_EQ(form.size(), QSize(200, 100));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, BorderStyle,

@@ -66,7 +66,7 @@ TEST(MessageBox, enterAndEscBothPressOk)
 TEST(MessageBox, isWideEnoughForItsTitleOnADesktopFrameAndOfOneSize)
 {
     tk::Application app;
-    for (const QString title : {QStringLiteral("Barnyx"), QStringLiteral("Tilora... the sliding tiles puzzle")}) {
+    for (const QString& title : {QStringLiteral("Barnyx"), QStringLiteral("Tilora... the sliding tiles puzzle")}) {
         app.setTitle(title);
         int width = 0;
         bool oneSize = false;
