@@ -89,6 +89,18 @@ bool isSeparator(const Piece& piece)
     return !piece.field && std::all_of(piece.text.begin(), piece.text.end(), isSeparatorCharacter);
 }
 
+// Text the pattern writes as it stands: between single quotes. (Built up in place: GCC 12
+// warns of an overlap that cannot happen in `"'" + std::string(text)` once it is inlined.)
+std::string quoted(std::string_view text)
+{
+    std::string literal;
+    literal.reserve(text.size() + 2);
+    literal += '\'';
+    literal += text;
+    literal += '\'';
+    return literal;
+}
+
 // The text between the AM/PM mark and the time, from the pieces between them: nothing, or
 // the language's space (a space, a no-break space, a narrow one); anything else (a word,
 // a time zone) gives a plain space.
@@ -128,7 +140,7 @@ std::string clockPattern(std::string_view shortPattern)
     if (!digitsOnly)
         return "HH':'mm':'ss";
 
-    const std::string separator = "'" + std::string(pieces[*hour + 1].text) + "'";
+    const std::string separator = quoted(pieces[*hour + 1].text);
     const std::string time = std::string(pieces[*hour].text) + separator + "mm" + separator + "ss";
     // Qt does not know the day period "B" of some languages ("Bh:mm"); their AM/PM text
     // stands in for it.
