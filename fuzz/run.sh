@@ -39,7 +39,7 @@ echo "$target fuzz: building"
 if [ "$target" = avi ]; then
   flags+=(-I"$root/tests/toolkit/avi")
   "$clang" "${flags[@]}" "${fuzz_flags[@]}" "$here/avireader_fuzz.cpp" "$root"/toolkit/avi/*.cpp \
-    "$root/toolkit/rules/regularfile.cpp" -o "$work/fuzzer"
+    "$root/toolkit/files/regularfile.cpp" -o "$work/fuzzer"
   "$clang" "${flags[@]}" "$here/seedwriter.cpp" \
     "$root"/tests/toolkit/avi/{clipwriter,sampleclips,hostileclips}.cpp -o "$work/seedwriter"
   # Inputs may grow to 16 KiB, or to the size of the program's own clip if that is larger.
@@ -57,7 +57,7 @@ else
     echo "$target fuzz: libsndfile instrumented too ($sndfile)"
   fi
   "$clang" "${flags[@]}" "${fuzz_flags[@]}" "$here/sounddecoder_fuzz.cpp" "$root/toolkit/media/sounddecoder.cpp" \
-    "$root/toolkit/rules/riffchunks.cpp" "$root/toolkit/rules/regularfile.cpp" "$root/toolkit/media/childrun.cpp" \
+    "$root/toolkit/rules/riffchunks.cpp" "$root/toolkit/files/regularfile.cpp" "$root/toolkit/media/childrun.cpp" \
     "${sndfile_flags[@]}" -o "$work/fuzzer"
   "$clang" "${flags[@]}" "$here/wavseedwriter.cpp" "$root/tests/toolkit/testwav.cpp" -o "$work/seedwriter"
   # Sound effects are small; inputs of some 64 KiB hold every header and many blocks.

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # layering.sh SOURCE_DIR QT_FREE_FILE...
 # Checks the include lines against the rules that keep the rooms apart:
-#   - the Qt-free files (the programs' logic libraries, toolkit/rules/, toolkit/avi/,
-#     and the sound engine and module in toolkit/media/) include no Qt header, and of
-#     the project's headers only other Qt-free ones;
+#   - the Qt-free files (the programs' logic libraries, toolkit/rules/, toolkit/files/,
+#     toolkit/avi/, and the sound engine and module in toolkit/media/) include no Qt
+#     header, and of the project's headers only other Qt-free ones;
 #   - the toolkit includes no program;
 #   - no program includes another;
-#   - the controls include nothing from the forms.
-# QT_FREE_FILE: paths relative to SOURCE_DIR; every file under toolkit/rules/ and
-# toolkit/avi/ counts as one too. Each breach is printed as FILE:LINE: include, why.
+#   - the controls include nothing from the forms;
+#   - the rules reach no file and no system call (that is what toolkit/files/ is for).
+# QT_FREE_FILE: paths relative to SOURCE_DIR; every file under toolkit/rules/,
+# toolkit/files/ and toolkit/avi/ counts as one too. Each breach is printed as FILE:LINE: include, why.
 set -euo pipefail
 
 source_dir=$1
@@ -21,7 +22,7 @@ for file in "$@"; do
 done
 while IFS= read -r -d '' file; do
   qt_free["${file#./}"]=1
-done < <(find toolkit/rules toolkit/avi -type f \( -name '*.cpp' -o -name '*.h' \) -print0)
+done < <(find toolkit/rules toolkit/files toolkit/avi -type f \( -name '*.cpp' -o -name '*.h' \) -print0)
 
 breaches=0
 breach() {
@@ -81,6 +82,14 @@ while IFS=: read -r file line text; do
     toolkit/forms/*) breach "$file:$line" "$(included "$text"): a control includes the forms" ;;
   esac
 done < <(includes toolkit/controls)
+
+while IFS=: read -r file line text; do
+  case "$(included "$text")" in
+    cstdio | stdio.h | fstream | filesystem | fcntl.h | unistd.h | sys/* | windows.h | io.h)
+      breach "$file:$line" "$(included "$text"): the rules decide on what they are given and read no file"
+      ;;
+  esac
+done < <(includes toolkit/rules)
 
 if [ "$breaches" -gt 0 ]; then
   echo "layering: $breaches include(s) break the rules above"

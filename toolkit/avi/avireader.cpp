@@ -6,7 +6,7 @@
 #include "toolkit/avi/framedecoder.h"
 #include "toolkit/avi/framelocator.h"
 #include "toolkit/avi/videoformat.h"
-#include "toolkit/rules/regularfile.h"
+#include "toolkit/files/regularfile.h"
 
 #include <optional>
 

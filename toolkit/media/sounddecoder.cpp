@@ -1,7 +1,7 @@
 #include "toolkit/media/sounddecoder.h"
 
+#include "toolkit/files/regularfile.h"
 #include "toolkit/media/childrun.h"
-#include "toolkit/rules/regularfile.h"
 #include "toolkit/rules/riffchunks.h"
 
 #include <sndfile.h>

@@ -4,8 +4,8 @@
 // decoded is decoded anew, never played stale; one that is missing or cannot be decoded
 // sounds the desktop's default sound instead.
 
+#include "toolkit/files/soundfilestamp.h"
 #include "toolkit/media/sounddecoder.h"
-#include "toolkit/rules/soundfilestamp.h"
 
 #include <functional>
 #include <map>

@@ -1,4 +1,4 @@
-#include "toolkit/rules/regularfile.h"
+#include "toolkit/files/regularfile.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "toolkit/rules/soundfilestamp.h"
+#include "toolkit/files/soundfilestamp.h"
 
 #include <sys/stat.h>
 
