@@ -50,7 +50,9 @@ fi
 
 # cpack lists the debug package's files in its md5sums by their paths in the build tree,
 # where dpkg wants them relative to the root, so that package is made again with those
-# (and with its files of symbols 0644, as Debian's are).
+# (and with its files of symbols 0644, as Debian's are). As in Debian's debug packages,
+# it names the package's source, and its documents are the package's own:
+# /usr/share/doc/PACKAGE-dbgsym is a link to PACKAGE, which it depends on.
 for debug_package in "$tree"/*.ddeb; do
     [ -f "$debug_package" ] || continue
     unpacked="$tree/debug-package"
@@ -58,6 +60,14 @@ for debug_package in "$tree"/*.ddeb; do
     dpkg-deb -R "$debug_package" "$unpacked"
     sed -i -E 's|^([0-9a-f]{32})  .*/(usr/lib/debug/)|\1  \2|' "$unpacked/DEBIAN/md5sums"
     find "$unpacked/usr" -type f -exec chmod 0644 {} +
+    debug_name=$(dpkg-deb -f "$debug_package" Package)
+    package_name=${debug_name%-dbgsym}
+    grep -q '^Source:' "$unpacked/DEBIAN/control" ||
+        sed -i "/^Package:/a Source: $package_name" "$unpacked/DEBIAN/control"
+    (umask 022 && mkdir -p "$unpacked/usr/share/doc")
+    ln -s "$package_name" "$unpacked/usr/share/doc/$debug_name"
+    # What was made here bears the package's time, not the build's.
+    find "$unpacked/usr" -newermt "@$SOURCE_DATE_EPOCH" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
     (umask 022 && dpkg-deb --root-owner-group --build "$unpacked" "$debug_package" >/dev/null)
     rm -rf "$unpacked"
 done

@@ -3,7 +3,8 @@
 # each program's command in /usr/games and the program itself in /usr/lib/games, with its
 # manual page; every folder 0755 and every file 0644 but the programs (0755); no ELF file
 # with a run-time search path; every ELF file hardened as the distribution's flags ask
-# (hardening-check); a debug package beside it; and not one error or warning from lintian.
+# (hardening-check); a debug package beside it; and not one error or warning from lintian
+# on either.
 # usage: check_package.sh SOURCE_DIR TREE_DIR PROGRAM... [-- CMAKE_OPTION...]
 # Exits 77 (skipped) when lintian, dpkg-deb or hardening-check is not installed.
 set -euo pipefail
@@ -91,7 +92,9 @@ done
 echo "hardening-check: ${#elves[@]} ELF files hardened, none with a run-time search path"
 
 debug_deb=("$tree"/classic-trio-dbgsym_*.ddeb)
+linted=("$deb")
 if [ -f "${debug_deb[0]}" ]; then
+    linted+=("${debug_deb[0]}")
     debug_files=$(dpkg-deb -c "${debug_deb[0]}" | awk '$6 ~ /^\.\/usr\/lib\/debug\/\.build-id\/..\/.*\.debug$/' | wc -l)
     [ "$debug_files" -eq ${#elves[@]} ] ||
         fail "the debug package holds $debug_files files of symbols, expected ${#elves[@]}"
@@ -100,8 +103,9 @@ else
 fi
 
 # An override that silences nothing is reported at the info level; it is a stale
-# excuse, so it fails the check as well.
-report=$(lintian "$deb" 2>&1 || true)
+# excuse, so it fails the check as well. The debug package is checked beside the package
+# it belongs to, as the same source's: its documents are that package's.
+report=$(lintian "${linted[@]}" 2>&1 || true)
 problems=$(grep -E '^[EW]: |unused-override|mismatched-override' <<<"$report" || true)
 [ -z "$problems" ] || fail "lintian:"$'\n'"$problems"
 exit $failed
