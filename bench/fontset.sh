@@ -25,16 +25,18 @@ say() { echo "fontset: $*" >&2; }
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
 versions=$(apt-cache show --no-all-versions "${packages[@]}" 2>/dev/null |
     awk '/^Package:/ {p = $2} /^Version:/ {print p "=" $2}')
-if [ "$(wc -l <<<"$versions")" -ne ${#packages[@]} ]; then
-    say "FAILED: apt knows only these of the font packages: $(tr '\n' ' ' <<<"$versions")"
-    say "(needed: ${packages[*]}; run apt-get update)"
+if [ -z "$versions" ]; then
+    say "FAILED: apt knows none of the font packages (${packages[*]}); run apt-get update"
     exit 1
 fi
+for package in "${packages[@]}"; do
+    grep -q "^$package=" <<<"$versions" || say "$package is not in this release's lists: left out"
+done
 key=$(sha256sum <<<"$versions" | cut -c1-16)
 place="$cache/$release-$key"
 
 if ! buildcache_ready "$cache" "$place" "$release" say; then
-    say "unpacking ${#packages[@]} font packages into $place (once)"
+    say "unpacking $(wc -l <<<"$versions") font packages into $place (once)"
     mkdir -p "$place/debs" "$place/root"
     # shellcheck disable=SC2046 # one argument a package
     if ! (cd "$place/debs" && apt-get download $(cat <<<"$versions") >"$place/download.log" 2>&1); then
