@@ -190,21 +190,31 @@ measure_memory_and_idle() {
     done
 }
 
-# Sets instructions[I,SET] to "COUNT POINT": the instructions window I runs until its
-# first frame with each font set, and the function that ended that frame.
+# Sets instructions[I,SET] to "MEDIAN LEAST MOST POINT": of COUNTS counts (3 unless
+# BENCH_COUNTS says), the instructions window I runs until its first frame with each font
+# set; and the function that ended that frame. A Qt window's count is the same each time
+# within a tenth of a percent; gnome-taquin's depends on the picture it happens to deal.
 declare -A instructions
+counts=${BENCH_COUNTS:-3}
 measure_instructions() {
-    local i set
+    local i set run counted count point all
     for i in "${!names[@]}"; do
         echo "benchmark: instructions of ${names[i]}" >&2
         for set in few rich; do
-            # shellcheck disable=SC2086 # the arguments are words
-            instructions[$i,$set]=$(with_fonts "$set" "$here/bench/firstpaint.sh" "${folders[i]}" "${binaries[i]}" \
-                ${arguments[i]} 2>>"$programs_log") || {
-                tail -n 5 "$programs_log" >&2
-                echo "benchmark: no first frame counted for ${names[i]} with the $set fonts" >&2
-                exit 1
-            }
+            all=()
+            for ((run = 0; run < counts; run++)); do
+                # shellcheck disable=SC2086 # the arguments are words
+                counted=$(with_fonts "$set" "$here/bench/firstpaint.sh" "${folders[i]}" "${binaries[i]}" \
+                    ${arguments[i]} 2>>"$programs_log") || {
+                    tail -n 5 "$programs_log" >&2
+                    echo "benchmark: no first frame counted for ${names[i]} with the $set fonts" >&2
+                    exit 1
+                }
+                read -r count point <<<"$counted"
+                all+=("$count")
+            done
+            instructions[$i,$set]="$(printf '%s\n' "${all[@]}" | sort -n |
+                awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)], a[1], a[NR]}') $point"
         done
     done
 }
@@ -212,10 +222,19 @@ measure_instructions() {
 # Prints A / B with two decimals.
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 millions() { awk -v n="$1" 'BEGIN {printf "%.1f", n / 1e6}'; }
+# Prints the millions of instructions of "MEDIAN LEAST MOST": the median, and the least
+# and most where they differ from it by more than 2 %.
+#   spread_millions MEDIAN LEAST MOST
+spread_millions() {
+    awk -v m="$1" -v lo="$2" -v hi="$3" 'BEGIN {
+        printf "%.1f", m / 1e6
+        if (hi > 1.02 * m || lo < 0.98 * m) printf " (%.1f to %.1f)", lo / 1e6, hi / 1e6
+    }'
+}
 fonts_seen() { with_fonts "$1" fc-list | wc -l; }
 
 start_up_table() {
-    local i few rich few_count rich_count point where qt
+    local i few few_least few_most rich rich_least rich_most few_count rich_count point where qt
     measure_starts
     measure_memory_and_idle
     measure_instructions
@@ -229,19 +248,19 @@ start_up_table() {
     printf 'Few fonts: the machine'"'"'s own, %d. Many fonts: those and a desktop'"'"'s, %d.\n' "$few_count" "$rich_count"
     [ ${#skipped[@]} -eq 0 ] || printf 'Skipped: %s.\n' "$(printf '%s; ' "${skipped[@]}" | sed 's/; $//')"
     echo
-    printf '| program | toolkit | start to mapped, %d fonts (median of %d, ms) | ratio to bare | start to mapped, %d fonts (ms) | ratio to bare | ratio to %d fonts | instructions to the first frame, %d fonts (millions) | ratio to bare | instructions, %d fonts (millions) | ratio to bare | the first frame ends in |\n' \
-        "$few_count" "$rounds" "$rich_count" "$few_count" "$few_count" "$rich_count"
+    printf '| program | toolkit | start to mapped, %d fonts (median of %d, ms) | ratio to bare | start to mapped, %d fonts (ms) | ratio to bare | ratio to %d fonts | instructions to the first frame, %d fonts (millions, median of %d) | ratio to bare | instructions, %d fonts (millions) | ratio to bare | the first frame ends in |\n' \
+        "$few_count" "$rounds" "$rich_count" "$few_count" "$few_count" "$counts" "$rich_count"
     printf '|---|---|---|---|---|---|---|---|---|---|---|---|\n'
     for i in "${!names[@]}"; do
-        read -r few point <<<"${instructions[$i,few]}"
-        read -r rich _ <<<"${instructions[$i,rich]}"
+        read -r few few_least few_most point <<<"${instructions[$i,few]}"
+        read -r rich rich_least rich_most _ <<<"${instructions[$i,rich]}"
         # shellcheck disable=SC2016 # the backquotes are markdown's
         printf '| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | `%s` |\n' "${names[i]}" "${toolkits[i]}" \
             "${map_ms[$i,few]}" "$(ratio "${map_ms[$i,few]}" "${map_ms[$bare,few]}")" \
             "${map_ms[$i,rich]}" "$(ratio "${map_ms[$i,rich]}" "${map_ms[$bare,rich]}")" \
             "$(ratio "${map_ms[$i,rich]}" "${map_ms[$i,few]}")" \
-            "$(millions "$few")" "$(ratio "$few" "${instructions[$bare,few]%% *}")" \
-            "$(millions "$rich")" "$(ratio "$rich" "${instructions[$bare,rich]%% *}")" "$point"
+            "$(spread_millions "$few" "$few_least" "$few_most")" "$(ratio "$few" "${instructions[$bare,few]%% *}")" \
+            "$(spread_millions "$rich" "$rich_least" "$rich_most")" "$(ratio "$rich" "${instructions[$bare,rich]%% *}")" "$point"
     done
     echo
     printf '| program | resident, %d fonts (MiB) | USS | Private_Dirty | resident, %d fonts (MiB) | USS | Private_Dirty | CPU over %d s idle | wake-ups at rest (per s) | binary size (KiB) |\n' \
