@@ -32,7 +32,7 @@ last_two_cpus() {
 }
 if [ -z "${BENCH_PINNED:-}" ]; then
     cpus=${BENCH_CPUS:-$(last_two_cpus)}
-    BENCH_PINNED=$cpus exec taskset -c "$cpus" "$0" "$@"
+    BENCH_PINNED=$cpus exec taskset -c "$cpus" bash "$0" "$@"
 fi
 
 bash "$here/scripts/setup.sh"
@@ -192,8 +192,8 @@ measure_memory_and_idle() {
 
 # Sets instructions[I,SET] to "MEDIAN LEAST MOST POINT": of COUNTS counts (3 unless
 # BENCH_COUNTS says), the instructions window I runs until its first frame with each font
-# set; and the function that ended that frame. A Qt window's count is the same each time
-# within a tenth of a percent; gnome-taquin's depends on the picture it happens to deal.
+# set; and the function that ended that frame. A Qt window's count moves by less than a
+# percent from start to start; gnome-taquin's depends on the picture it happens to deal.
 declare -A instructions
 counts=${BENCH_COUNTS:-3}
 measure_instructions() {
