@@ -16,6 +16,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/buildcache.sh"
 cache=$(buildcache_folder bench-fonts "${TRIO_BENCH_FONTS_CACHE:-}")
 
+# Debian 13 has no fonts-oxygen (3 fonts): it is left out there.
 packages=(fonts-noto-core fonts-noto-extra fonts-noto-ui-core fonts-noto-ui-extra fonts-noto-mono
     fonts-noto-cjk fonts-noto-color-emoji fonts-oxygen fonts-hack fonts-croscore fonts-cantarell
     fonts-urw-base35 fonts-dejavu-extra)
