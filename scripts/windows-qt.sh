@@ -75,8 +75,10 @@ source_dir=$("$here/scripts/debsource.sh" qt6-base "$qt_version" "$work/source")
 
 # Only what the programs use, on Windows' own means: Direct2D (the platform plugin links
 # it), DirectWrite and GDI for fonts, Qt's bundled copies of the libraries Debian has no
-# Windows build of. Debian's source lacks wintab.h, so no tablet events; OpenGL off at its
-# input too, or the dynamic OpenGL loader stays on and fails.
+# Windows build of. FreeType too (Qt's copy): under Wine the programs draw the Linux
+# machine's fonts with it, as on Linux, where Wine's GDI draws them faint. Debian's source
+# lacks wintab.h, so no tablet events; OpenGL off at its input too, or the dynamic OpenGL
+# loader stays on and fails.
 options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
@@ -104,7 +106,8 @@ options=(
     -DFEATURE_xml=OFF
     -DFEATURE_vulkan=OFF
     -DFEATURE_zstd=OFF
-    -DFEATURE_freetype=OFF
+    -DFEATURE_freetype=ON
+    -DFEATURE_system_freetype=OFF
 )
 log=$work/build.log
 say "configuring, building and installing (log: $log)"

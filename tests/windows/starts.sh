@@ -2,7 +2,8 @@
 # Each installed program started as a user starts it, from its Start-menu shortcut: its
 # main window maps with its title and paints. Between them, and Pixora's shutter dialog,
 # they load every DLL the folder holds: it holds only what they load (Wine's record of the
-# DLLs loaded).
+# DLLs loaded). Wine is started as from a terminal of GNOME on Wayland, whose variables it
+# passes on to the programs: they must not take them for their own session's.
 #   starts.sh
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=wine.sh
@@ -14,6 +15,7 @@ declare -A titles=([Tilora]="Tilora" [Barnyx]="Barnyx..." [Pixora]="Pixora")
 
 # shellcheck disable=SC2119 # the default screen
 e2e_start_x
+export WAYLAND_DISPLAY=wayland-0 XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
 trap 'windows_stop; e2e_cleanup; rm -rf "$e2e_work"' EXIT
 for program in "${windows_programs[@]}"; do
     started=$SECONDS

@@ -184,6 +184,12 @@ Application::Application()
     QApplication::setStyle(new ClassicStyle);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
+#ifdef Q_OS_WIN
+    // Where Qt draws with FreeType (as under Wine: platformstartwindows.cpp), it hints as
+    // Linux desktops do, slightly: hinted in full, the captions come out grey.
+    if (qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("fontengine=freetype")))
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     QApplication::setFont(font);
     QApplication::setQuitOnLastWindowClosed(false);
     currentApplication = this;

@@ -27,8 +27,13 @@ int intProperty(const QObject* object, const char* name, int fallback)
 
 Qt::WindowFlags flagsForBorderStyle(const QString& style)
 {
-    const Qt::WindowFlags fixedHints =
+    Qt::WindowFlags fixedHints =
         Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+#ifdef Q_OS_WIN
+    // Without it Qt gives a framed window a sizing border, whatever its least and greatest
+    // sizes, and a window manager under Wine lets the user drag the window larger.
+    fixedHints |= Qt::MSWindowsFixedSizeDialogHint;
+#endif
     if (style == QLatin1String("single"))
         return Qt::Window | fixedHints;
     if (style == QLatin1String("dialog"))
