@@ -170,7 +170,7 @@ e2e_desktop_cleanup() {
     local number=${e2e_xwayland_display#:} n holder
     [ -n "$number" ] || return 0
     for n in "$number" $((number + 1)); do
-        holder=$(tr -d ' ' <"/tmp/.X$n-lock" 2>/dev/null || true)
+        holder=$(tr -d ' ' 2>/dev/null <"/tmp/.X$n-lock" || true)
         for _ in $(seq 1 30); do
             [ -n "$holder" ] && kill -0 "$holder" 2>/dev/null || break
             sleep 0.1

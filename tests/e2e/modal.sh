@@ -240,6 +240,33 @@ e2e_check_title_whole() {
         return 1
     fi
     echo "the title bar of '$title' shows its title whole ($differing of $lit pixels missing)"
+    case "${E2E_DESKTOP:-bare}" in mutter*) e2e_check_close_box_only "$title" "$at" "$tw" "$th" ;; esac
+}
+
+# Fails unless GNOME's title bar of TITLE (its mask, title-box-mask.png) shows one box
+# right of the title, which lies at AT (+X+Y) and is WIDTH by HEIGHT: close, as GNOME's
+# button layout has it, and neither minimise nor maximise beside it. The boxes are the
+# runs of lit columns in the title's rows, clear of the bar's rounded corners, one apart
+# from the next by a gap of 4 columns or more.
+#   e2e_check_close_box_only TITLE AT WIDTH HEIGHT
+e2e_check_close_box_only() {
+    local title=$1 at=$2 width=$3 height=$4 x y bar start boxes
+    IFS=+ read -r _ x y <<<"$at"
+    bar=$(identify -format %w "$e2e_work/title-box-mask.png")
+    start=$((x + width + 4))
+    boxes=$(convert "$e2e_work/title-box-mask.png" -crop "$((bar - start - 4))x${height}+${start}+${y}" +repage \
+        -scale 'x1!' -threshold 0 -depth 8 txt:- |
+        awk -F'[,:]' 'NR > 1 {
+            lit = $0 !~ /gray\(0\)|#000000/
+            if (lit && gap >= 4) runs++
+            else if (lit && !seen) runs++
+            if (lit) { seen = 1; gap = 0 } else gap++
+        } END { print runs + 0 }')
+    if [ "$boxes" -ne 1 ]; then
+        echo "FAIL: the title bar of '$title' shows $boxes boxes right of its title, not the close box alone"
+        return 1
+    fi
+    echo "the title bar of '$title' shows the close box alone"
 }
 
 # Writes MASK: white where the picture FILE differs from its commonest colour by more than
