@@ -47,6 +47,15 @@ buildcache_ready() {
     return 1
 }
 
+# Lets go of the cache's lock once the build is ready, for a script that goes on a long
+# time after it: no other run waits for it then, nor for a process it starts, which would
+# hold the lock while it lives.
+buildcache_release() {
+    [ -n "${buildcache_locked:-}" ] || return 0
+    exec {buildcache_lock_fd}>&-
+    buildcache_locked=
+}
+
 # Removes every build of RELEASE in CACHE, saying so with SAY.
 buildcache_remove_old() {
     local old

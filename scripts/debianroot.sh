@@ -174,6 +174,7 @@ pristine_provisioned() {
         pristine_remove "$root"
         touch "$place/ready"
         echo "made it in $((SECONDS - started)) s" >&2
+        buildcache_release
     fi
     pristine_root "$place/root.tar" "$name"
 }
