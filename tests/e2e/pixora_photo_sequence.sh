@@ -32,11 +32,14 @@ echo "main window: a menu bar of $menu over the client area"
 # The main window is 546 by 410 with its frame, where the program knows the frame: on X11,
 # and in a frame Qt draws. Where the compositor draws one the program cannot measure (kwin
 # on Wayland), the client area is never smaller than under Windows 10's frame of a window
-# of one size: 7 pixels on each side and below, 30 above.
+# of one size: 7 pixels on each side and below, 30 above. (The Windows build's frame, which
+# Wine draws, is the Windows tests' to measure.)
 read -r _ _ ow oh < <(e2e_outer_geometry "$main")
 read -r cw ch < <(e2e_window_size "$main")
 echo "main window ${ow}x${oh} with its frame, its client area ${cw}x${ch}"
-if [ "${E2E_DESKTOP:-bare}" = kwin-wayland ]; then
+if [ -n "${E2E_LAUNCHER:-}" ]; then
+    :
+elif [ "${E2E_DESKTOP:-bare}" = kwin-wayland ]; then
     if [ "$cw" -lt $((546 - 14)) ] || [ "$ch" -lt $((410 - 37)) ]; then
         echo "FAIL: the main window's client area is ${cw}x${ch}, smaller than 546x410 in a frame of Windows'"
         exit 1

@@ -128,10 +128,12 @@ e2e_titled_errors="$e2e_work/titled-errors.log"
 
 # Fails if the programs started printed anything on their standard error but lines that
 # match the extended regular expression ALLOWED (if given), and the Wayland requests and
-# events that WAYLAND_DEBUG has them write ("[TIME] ...").
+# events that WAYLAND_DEBUG has them write ("[TIME] ..."). Where a launcher starts them
+# (E2E_LAUNCHER: Wine), what is printed is the launcher's, and is not read.
 #   e2e_expect_nothing_printed [ALLOWED]
 e2e_expect_nothing_printed() {
     local unexpected
+    [ -z "${E2E_LAUNCHER:-}" ] || return 0
     touch "$e2e_program_errors"
     unexpected=$(grep -Ev '^\[ *[0-9]+\.[0-9]+\] ' "$e2e_program_errors" | grep -Ev "${1:-^\$}" || true)
     if [ -n "$unexpected" ]; then
