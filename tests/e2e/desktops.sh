@@ -55,7 +55,7 @@ e2e_start_desktop() {
 
 # What a GNOME session's settings daemon gives the programs and the frames, written where
 # the desktop's parts read it when none runs: the title bar's buttons and the interface
-# font (GTK 4, and so mutter's frames on X11, which GNOME's settings give a bold title),
+# font of GTK 4 (mutter 44 and later draw their X11 frames with it, the title in bold),
 # and the desktop portal's backend (Qt's frame on Wayland asks the portal for its buttons).
 e2e_gnome_settings() {
     mkdir -p "$XDG_CONFIG_HOME/gtk-4.0" "$XDG_CONFIG_HOME/xdg-desktop-portal"
