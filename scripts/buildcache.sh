@@ -27,19 +27,41 @@ buildcache_folder() {
 # `touch PLACE/ready`, written last.
 #   buildcache_ready CACHE PLACE RELEASE SAY
 buildcache_ready() {
-    local cache=$1 place=$2 release=$3 say=$4 old
+    local cache=$1 place=$2 release=$3 say=$4
     [ -f "$place/ready" ] && return 0
     mkdir -p "$cache"
+    # Held already: by this script, or by the script whose subshell this is.
+    if [ "${buildcache_locked:-}" = "$cache" ]; then
+        [ -f "$place/ready" ] && return 0
+        buildcache_remove_old "$cache" "$release" "$say"
+        return 1
+    fi
     exec {buildcache_lock_fd}>"$cache/lock"
     if ! flock -n "$buildcache_lock_fd"; then
         "$say" "another run is building in $cache; waiting for it"
         flock "$buildcache_lock_fd"
     fi
+    buildcache_locked=$cache
     [ -f "$place/ready" ] && return 0
-    for old in "$cache/$release"-*; do
+    buildcache_remove_old "$cache" "$release" "$say"
+    return 1
+}
+
+# Lets go of the cache's lock once the build is ready, for a script that goes on a long
+# time after it: no other run waits for it then, nor for a process it starts, which would
+# hold the lock while it lives.
+buildcache_release() {
+    [ -n "${buildcache_locked:-}" ] || return 0
+    exec {buildcache_lock_fd}>&-
+    buildcache_locked=
+}
+
+# Removes every build of RELEASE in CACHE, saying so with SAY.
+buildcache_remove_old() {
+    local old
+    for old in "$1/$2"-*; do
         [ -e "$old" ] || continue
-        "$say" "removing $old"
+        "$3" "removing $old"
         rm -rf "$old"
     done
-    return 1
 }

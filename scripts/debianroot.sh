@@ -7,25 +7,37 @@
 # removed when the script ends, also when a step fails.
 # Needs: root, mmdebstrap, flock; e2e_work, a scratch folder (tests/e2e/xsession.sh makes one).
 
-# The cache of base roots, outside any checkout and build tree, so that every build of
-# every clone shares it; the roots in use live beside it, on the same disk.
-pristine_cache=${TRIO_PRISTINE_CACHE:-/var/cache/classic-trio/pristine}
+# The cache of base roots (scripts/buildcache.sh), outside any checkout and build tree, so
+# that every build of every clone shares it; the roots in use live beside it, on the same
+# disk, each named after the script that made it (NAME.PID.XXXXXX).
+# shellcheck source-path=SCRIPTDIR source=buildcache.sh
+. "$(dirname "${BASH_SOURCE[0]}")/buildcache.sh"
+pristine_cache=$(buildcache_folder pristine "${TRIO_PRISTINE_CACHE:-}")
 pristine_roots="$pristine_cache/roots"
 pristine_path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 pristine_made=()
+pristine_swept=false
 
-# Takes the cache's lock, so that no other run of these tests makes or removes roots at
-# the same time, then removes what a run that was killed left behind.
-pristine_lock() {
+pristine_say() {
+    echo "$*" >&2
+}
+
+# Removes the roots that runs which have ended left behind (a run that was killed): those
+# whose maker's process is gone. Roots of runs still going are theirs.
+pristine_sweep() {
+    local stale maker
     mkdir -p "$pristine_roots"
-    exec {pristine_lock_fd}>"$pristine_cache/lock"
-    flock "$pristine_lock_fd"
-    local stale
     for stale in "$pristine_roots"/*; do
         [ -d "$stale" ] || continue
-        echo "removing the root an earlier run left: $stale"
-        pristine_remove "$stale"
+        maker=${stale##*/}
+        maker=${maker%.*}
+        maker=${maker##*.}
+        [[ "$maker" =~ ^[0-9]+$ ]] || continue
+        kill -0 "$maker" 2>/dev/null && continue
+        echo "removing the root an earlier run left: $stale" >&2
+        pristine_remove "$stale" || true
     done
+    pristine_swept=true
 }
 
 # The host's release, as apt names it.
@@ -75,11 +87,12 @@ pristine_check_keyring() {
 }
 
 # Prints the cached base root of RELEASE, a tarball, making it first when the cache has
-# none for these sources and apt options; an older one of the release is removed then.
+# none for these sources and apt options; an older one of the release goes then, and with
+# it every root of the release made from it (pristine_provisioned).
 #   pristine_base RELEASE
 pristine_base() {
     # shellcheck disable=SC2154 # the sourcing script's scratch folder
-    local release=$1 sources_dir="$e2e_work/sources-$1" aptopts=() file key tarball
+    local release=$1 sources_dir="$e2e_work/sources-$1" aptopts=() file key place
     local sources
     pristine_write_sources "$release" "$sources_dir" >"$sources_dir.list" || return 1
     mapfile -t sources <"$sources_dir.list"
@@ -93,22 +106,77 @@ pristine_base() {
             cat "$file"
         done
     ) | sha256sum | cut -c1-16)
-    tarball="$pristine_cache/$release-$key.tar"
-    if [ ! -f "$tarball" ]; then
+    place="$pristine_cache/$release-$key"
+    if ! buildcache_ready "$pristine_cache" "$place" "$release" pristine_say; then
         echo "making the base root of $release (mmdebstrap, once for these sources)" >&2
-        local making="$pristine_cache/making-$release-$$.tar" started=$SECONDS
-        if ! mmdebstrap --variant=minbase --mode=root --quiet "$release" "$making" \
+        local started=$SECONDS
+        mkdir -p "$place"
+        if ! mmdebstrap --variant=minbase --mode=root --quiet "$release" "$place/root.tar" \
             "${sources[@]}" "${aptopts[@]}" >"$e2e_work/mmdebstrap-$release.log" 2>&1; then
-            rm -f "$making"
+            rm -rf "$place"
             echo "FAIL: mmdebstrap could not make a root of $release:" >&2
             cat "$e2e_work/mmdebstrap-$release.log" >&2
             return 1
         fi
-        find "$pristine_cache" -maxdepth 1 -name "$release-*.tar" -delete
-        mv "$making" "$tarball"
+        touch "$place/ready"
         echo "made it in $((SECONDS - started)) s" >&2
     fi
-    echo "$tarball"
+    echo "$place/root.tar"
+}
+
+# Sets `root` to a fresh root of RELEASE (as pristine_root makes one) that holds the
+# packages PKG... besides the base root's, and after them what the shell text SETUP did
+# there. The provisioned root is made once, under the cache's lock (taken here when the
+# script holds it not yet), and kept as a tarball beside the base root, under a key of
+# the base root's key, the packages and the setup text; an older one of RELEASE and NAME
+# is removed then, and all of them go with their base root. (Not in a subshell either.)
+#   pristine_provisioned RELEASE NAME [--setup SETUP] PKG...
+pristine_provisioned() {
+    local release=$1 name=$2 setup='' base key place
+    shift 2
+    if [ "${1:-}" = --setup ]; then
+        setup=$2
+        shift 2
+    fi
+    base=$(pristine_base "$release") || return 1
+    base=${base%/root.tar}
+    key=$( (
+        echo "${base##*/}"
+        printf '%s\n' "$@" | sort -u
+        echo "$setup"
+    ) | sha256sum | cut -c1-16)
+    # Named after its base root, so that remaking that removes this one too.
+    place="$base+$name-$key"
+    if ! buildcache_ready "$pristine_cache" "$place" "${base##*/}+$name" pristine_say; then
+        echo "making the root of $release with $* (once for these packages)" >&2
+        local log="$e2e_work/provision-$name.log" started=$SECONDS
+        pristine_root "$base/root.tar" "$name-making"
+        if ! pristine_in "$root" "apt-get update -qq && apt-get install -y -qq --no-install-recommends $* &&
+            { true
+            $setup
+            } && apt-get clean && rm -rf /var/lib/apt/lists/*" DEBIAN_FRONTEND=noninteractive >"$log" 2>&1; then
+            echo "FAIL: the packages could not be installed in a root of $release:" >&2
+            tail -n 40 "$log" >&2
+            pristine_remove "$root"
+            return 1
+        fi
+        # The root as packed holds none of the host's mounts, nor a process in it.
+        local mounted
+        for mounted in $(pristine_mounts_under "$root"); do
+            [ "$mounted" = "$root" ] || umount -l "$mounted"
+        done
+        mkdir -p "$place"
+        tar -cpf "$place/root.tar" --numeric-owner -C "$root" . || {
+            rm -rf "$place"
+            pristine_remove "$root"
+            return 1
+        }
+        pristine_remove "$root"
+        touch "$place/ready"
+        echo "made it in $((SECONDS - started)) s" >&2
+        buildcache_release
+    fi
+    pristine_root "$place/root.tar" "$name"
 }
 
 # Extracts a fresh root from TARBALL, gives it this machine's name servers, keeps the
@@ -118,7 +186,8 @@ pristine_base() {
 #   pristine_root TARBALL NAME
 pristine_root() {
     local tarball=$1 place
-    root=$(mktemp -d "$pristine_roots/$2.XXXXXX")
+    $pristine_swept || pristine_sweep
+    root=$(mktemp -d "$pristine_roots/$2.$$.XXXXXX")
     pristine_made+=("$root")
     tar -xpf "$tarball" --numeric-owner -C "$root"
     rm -f "$root/etc/resolv.conf"
@@ -153,7 +222,7 @@ pristine_home() {
 pristine_command_in() {
     local root=$1 script=$2
     shift 2
-    pristine_command=(env -i HOME="$(pristine_home "$root")" PATH="$pristine_path" DISPLAY="$DISPLAY" "$@" chroot "$root" /bin/bash -c "$script")
+    pristine_command=(env -i HOME="$(pristine_home "$root")" PATH="$pristine_path" DISPLAY="${DISPLAY:-}" "$@" chroot "$root" /bin/bash -c "$script")
 }
 
 # Runs that command.

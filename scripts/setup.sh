@@ -73,6 +73,9 @@ test)
         "the run command's and the package's tests in pristine Debian roots: mmdebstrap git"
         "the Windows build and its tests under Wine: g++-mingw-w64-x86-64-posix ninja-build nsis zip unzip wine64"
     )
+    if [ "$release" != bookworm ]; then
+        groups+=("the desktop tests where Qt draws GNOME's frame on Wayland (Debian 13), with the portal it reads its buttons from and GNOME's and Plasma's fonts: xdg-desktop-portal xdg-desktop-portal-gtk fonts-cantarell fonts-noto-core")
+    fi
     if ! installed pulseaudio && ! installed pipewire-pulse; then
         groups+=("a sound server for the sound tests, as this machine has none: pulseaudio")
     fi

@@ -63,4 +63,5 @@ if ! e2e_until board_cleared; then
 fi
 [ -n "$(e2e_find_windows "Barnyx...")" ] || { echo "FAIL: the main window went away"; exit 1; }
 echo "the board is cleared for the next game"
+e2e_expect_nothing_printed
 echo "PASS"

@@ -3,22 +3,38 @@
 # dialog, a message box, Pixora's progress window and picture), on any desktop.
 
 # Checks a window BOX shown over OWNER, the window that opened it: BOX names OWNER as its
-# parent; under a window manager BOX is the top window, and stays there after a click
-# on OWNER where BOX leaves it bare; and where the desktop frames it, its title bar
-# shows its title whole, as the desktop writes it on a wide window.
+# parent; under a window manager BOX is the top window; where the desktop frames it, its
+# title bar shows its title whole, as the desktop writes it on a wide window; and after a
+# click on OWNER where BOX leaves it bare, BOX is still on top and still has the keyboard:
+# it is the active window, so that a key the caller presses next reaches it.
 #   e2e_check_modal BOX OWNER [untitled]   (untitled: its title is not read)
 e2e_check_modal() {
     local box=$1 owner=$2 untitled=${3:-}
     e2e_check_parent "$box" "$owner" || return 1
     e2e_wm_running || return 0
     e2e_check_on_top "$box" "when it opened" || return 1
-    e2e_click_beside "$box" "$owner" || return 1
-    sleep 0.5
-    e2e_check_on_top "$box" "after a click on '$(e2e_title_of "$owner")' behind it" || return 1
     # Openbox writes titles from the left, cut to what its bar leaves: its own choice,
     # and no desktop the programs are made for, so titles are read on GNOME's and KDE's.
-    case "${E2E_DESKTOP:-bare}" in mutter* | kwin*) ;; *) return 0 ;; esac
-    [ -n "$untitled" ] || e2e_check_title_whole "$box"
+    case "${E2E_DESKTOP:-bare}" in
+        mutter* | kwin*) [ -n "$untitled" ] || e2e_check_title_whole "$box" || return 1 ;;
+    esac
+    e2e_click_beside "$box" "$owner" || return 1
+    sleep 0.5
+    local after="after a click on '$(e2e_title_of "$owner")' behind it"
+    e2e_check_on_top "$box" "$after" || return 1
+    e2e_check_active "$box" "$after"
+}
+
+# Fails unless BOX is the window the keyboard goes to: the active window.
+e2e_check_active() {
+    local box=$1 when=$2 active
+    active=$(e2e_active_window)
+    if [ "$active" != "$box" ]; then
+        echo "FAIL: $when, the keyboard is not with '$(e2e_title_of "$box")':" \
+            "the active window is '${active:+$(e2e_title_of "$active")}' (${active:-none})"
+        return 1
+    fi
+    echo "'$(e2e_title_of "$box")' has the keyboard $when"
 }
 
 # X11 WM_TRANSIENT_FOR, or on Wayland the program's xdg_toplevel.set_parent, names OWNER.
@@ -46,26 +62,42 @@ e2e_check_parent() {
     echo "'$title' is transient for '$owner_title'"
 }
 
-# Prints "TITLE<tab>PARENT TITLE" for each top-level window the programs made as Wayland
-# clients, from their WAYLAND_DEBUG output: the title of the window its last set_parent
-# named, empty for none; those gone first, as they went, then those still open. An
+# Prints "TITLE<tab>PARENT TITLE<tab>FRAMED<tab>OPEN" for each top-level window the
+# programs made as Wayland clients, from their WAYLAND_DEBUG output: the title of the
+# window its last set_parent named, empty for none; 1 where the program draws a frame
+# around it (its window geometry leaves a margin of the surface for the frame's shadow,
+# or it asked to be maximised, where the frame has no shadow);
+# 1 while it is open. Those gone come first, as they went, then those still open. An
 # object's number is used again once the window it named is gone, so each life of a
-# number is a window of its own.
+# number is a window of its own; each program numbers its objects itself. (libwayland
+# writes an object as interface@N, and from 1.23 on as interface#N.)
 e2e_wayland_parents() {
+    touch "$e2e_program_errors" "$e2e_titled_errors"
     awk '
-        function finish(n) { if (n in title) print title[n] "\t" parent[n]; delete title[n]; delete parent[n] }
-        match($0, /get_toplevel\(new id xdg_toplevel@[0-9]+\)/) {
-            n = substr($0, RSTART, RLENGTH); sub(/.*@/, "", n); sub(/\)/, "", n)
-            finish(n); title[n] = ""; parent[n] = ""
+        function finish(n, open) {
+            if (n in title) print title[n] "\t" parent[n] "\t" framed[n] "\t" open
+            delete title[n]; delete parent[n]; delete framed[n]; delete maximised[n]
         }
-        match($0, /-> xdg_toplevel@[0-9]+\./) {
-            n = substr($0, RSTART + 16, RLENGTH - 17)
+        function number(text) { sub(/.*[@#]/, "", text); sub(/[^0-9].*/, "", text); return FILENAME SUBSEP text }
+        match($0, /xdg_surface[@#][0-9]+\.get_toplevel\(new id xdg_toplevel[@#][0-9]+\)/) {
+            call = substr($0, RSTART, RLENGTH); n = number(call); sub(/\.get_toplevel.*/, "", call)
+            finish(n, 0); title[n] = ""; parent[n] = ""; framed[n] = 0; toplevel[number(call)] = n
+        }
+        match($0, /-> xdg_surface[@#][0-9]+\.set_window_geometry\([0-9-]+,/) {
+            call = substr($0, RSTART + 3, RLENGTH - 3); sub(/\.set_window_geometry.*/, "", call)
+            x = $0; sub(/.*set_window_geometry\(/, "", x); sub(/,.*/, "", x)
+            if ((number(call) in toplevel) && (toplevel[number(call)] in title)) framed[toplevel[number(call)]] = (x + 0 > 0) || maximised[toplevel[number(call)]]
+        }
+        match($0, /-> xdg_toplevel[@#][0-9]+\./) {
+            n = number(substr($0, RSTART, RLENGTH - 1))
             if ($0 ~ /\.set_title\("/) { t = $0; sub(/.*\.set_title\("/, "", t); sub(/"\)[^)]*$/, "", t); title[n] = t }
             else if ($0 ~ /\.set_parent\(nil\)/) parent[n] = ""
-            else if ($0 ~ /\.set_parent\(xdg_toplevel@/) { p = $0; sub(/.*set_parent\(xdg_toplevel@/, "", p); sub(/\).*/, "", p); parent[n] = (p in title) ? title[p] : "" }
-            else if ($0 ~ /\.destroy\(\)/) finish(n)
+            else if ($0 ~ /\.set_parent\(xdg_toplevel[@#]/) { p = $0; sub(/.*set_parent\(/, "", p); p = number(p); parent[n] = (p in title) ? title[p] : "" }
+            else if ($0 ~ /\.set_maximized\(\)/) { maximised[n] = 1; framed[n] = 1 }
+            else if ($0 ~ /\.unset_maximized\(\)/) maximised[n] = 0
+            else if ($0 ~ /\.destroy\(\)/) finish(n, 0)
         }
-        END { for (n in title) finish(n) }' "$e2e_program_errors"
+        END { for (n in title) finish(n, 1) }' "$e2e_program_errors" "$e2e_titled_errors"
 }
 
 # Fails unless BOX is the top of the windows the window manager stacks.
@@ -110,8 +142,8 @@ e2e_check_title_whole() {
     read -r x y w _ < <(e2e_outer_geometry "$box")
     read -r _ _ top _ < <(e2e_frame_extents "$box")
     [ "$top" -gt 0 ] || { echo "FAIL: '$title' has no title bar"; return 1; }
-    # Active, as it opened, whatever the click beside it did: a click near the top-left
-    # corner of its client area, where no window here has a control.
+    # Active, as it opened: a click near the top-left corner of its client area, where no
+    # window here has a control.
     local cx cy
     read -r cx cy _ < <(e2e_window_geometry "$box")
     e2e_move_pointer $((cx + 10)) $((cy + 10))
@@ -129,7 +161,10 @@ e2e_check_title_whole() {
     # windows that share a title ("Hey! <2>"), and leaves out what does not print.
     local platform=xcb reference_title="$title |"
     $e2e_native_wayland && platform=wayland
-    env "${e2e_program_env[@]}" QT_QPA_PLATFORM=$platform "$E2E_TITLED" "$reference_title" >/dev/null 2>&1 &
+    # As a Wayland client its requests tell of its frame, as the programs' do.
+    local titled_errors=/dev/null
+    $e2e_native_wayland && titled_errors=$e2e_titled_errors
+    env "${e2e_program_env[@]}" QT_QPA_PLATFORM=$platform "$E2E_TITLED" "$reference_title" >/dev/null 2>>"$titled_errors" &
     local titled=$!
     e2e_pids+=("$titled")
     local rx ry rw rtop
@@ -184,17 +219,54 @@ e2e_check_title_whole() {
     local at tw th
     at=$(sed -n 's/.* @ \([0-9]*\),\([0-9]*\).*/+\1+\2/p' <<<"$found")
     read -r tw th < <(identify -format '%w %h' "$e2e_work/title-template.png")
+    # The missing pixels in each eighth of the title's width too: an ellipsis that stands
+    # for a few letters at the end or in the middle leaves most of the title's pixels in
+    # place, but not those of the part it stands for.
+    local strips="" worst=0
     if [ -n "$at" ]; then
-        differing=$(convert "$e2e_work/title-template.png" \( "$e2e_work/title-box-mask.png" \
+        convert "$e2e_work/title-template.png" \( "$e2e_work/title-box-mask.png" \
             -morphology Dilate Square:1 -crop "${tw}x${th}${at}" +repage -negate \) \
-            -compose multiply -composite -format '%[fx:round(w*h*mean)]' info:)
+            -compose multiply -composite "$e2e_work/title-missing.png"
+        differing=$(convert "$e2e_work/title-missing.png" -format '%[fx:round(w*h*mean)]' info:)
+        strips=$(paste -d' ' \
+            <(convert "$e2e_work/title-missing.png" -crop 8x1@ +repage -format '%[fx:round(w*h*mean)]\n' info:) \
+            <(convert "$e2e_work/title-template.png" -crop 8x1@ +repage -format '%[fx:round(w*h*mean)]\n' info:))
+        worst=$(awk '$2 >= 5 && $1 * 100 > $2 * 25 { n++ } END { print n + 0 }' <<<"$strips")
     fi
-    if [ -z "$at" ] || ((differing * 100 > lit * 10)); then
+    if [ -z "$at" ] || ((differing * 100 > lit * 10)) || ((worst > 0)); then
         echo "FAIL: the title bar of '$title' does not show its title whole:" \
-            "${differing:-all} of its $lit pixels are missing from the title on a wide window"
+            "${differing:-all} of its $lit pixels are missing from the title on a wide window" \
+            "${strips:+(missing and lit in each eighth of its width: $(tr '\n' ',' <<<"$strips"))}"
         return 1
     fi
     echo "the title bar of '$title' shows its title whole ($differing of $lit pixels missing)"
+    case "${E2E_DESKTOP:-bare}" in mutter*) e2e_check_close_box_only "$title" "$at" "$tw" "$th" ;; esac
+}
+
+# Fails unless GNOME's title bar of TITLE (its mask, title-box-mask.png) shows one box
+# right of the title, which lies at AT (+X+Y) and is WIDTH by HEIGHT: close, as GNOME's
+# button layout has it, and neither minimise nor maximise beside it. The boxes are the
+# runs of lit columns in the title's rows, clear of the bar's rounded corners, one apart
+# from the next by a gap of 4 columns or more.
+#   e2e_check_close_box_only TITLE AT WIDTH HEIGHT
+e2e_check_close_box_only() {
+    local title=$1 at=$2 width=$3 height=$4 x y bar start boxes
+    IFS=+ read -r _ x y <<<"$at"
+    bar=$(identify -format %w "$e2e_work/title-box-mask.png")
+    start=$((x + width + 4))
+    boxes=$(convert "$e2e_work/title-box-mask.png" -crop "$((bar - start - 4))x${height}+${start}+${y}" +repage \
+        -scale 'x1!' -threshold 0 -depth 8 txt:- |
+        awk -F'[,:]' 'NR > 1 {
+            lit = $0 !~ /gray\(0\)|#000000/
+            if (lit && gap >= 4) runs++
+            else if (lit && !seen) runs++
+            if (lit) { seen = 1; gap = 0 } else gap++
+        } END { print runs + 0 }')
+    if [ "$boxes" -ne 1 ]; then
+        echo "FAIL: the title bar of '$title' shows $boxes boxes right of its title, not the close box alone"
+        return 1
+    fi
+    echo "the title bar of '$title' shows the close box alone"
 }
 
 # Writes MASK: white where the picture FILE differs from its commonest colour by more than

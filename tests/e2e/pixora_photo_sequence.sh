@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Pixora's photo, the whole way as a user takes it, in the real binary under Xvfb: Foto
-# opens the shutter dialog "Tomando foto...." (a window of its own with its own size); its
-# OK plays the shutter and opens the progress window, whose "Ver fotografia" answers once
-# the bar is full, about 20 s later; the picture then covers the whole screen, a panel
-# included, until a key that types a character closes it, back to the shutter dialog.
+# Pixora's photo, the whole way as a user takes it, in the real binary under Xvfb: the main
+# window has its laid-out size; Foto opens the shutter dialog "Tomando foto...." (a window
+# of its own with its own size, its title whole); its OK plays the shutter and opens the
+# progress window, whose "Ver fotografia" answers once the bar is full, about 20 s later;
+# the picture then covers the whole screen, a panel included, until a key that types a
+# character closes it, back to the shutter dialog.
 # Each window stays over the one that opened it (e2e_check_modal): no window is moved
 # out of the way for the next click to land.
 # With "minimised", the user minimises the progress window as soon as it opens and restores
@@ -28,6 +29,26 @@ menu_found() {
 e2e_until menu_found || { echo "FAIL: no menu bar of a line's height at the top of the main window"; exit 1; }
 echo "main window: a menu bar of $menu over the client area"
 
+# The main window is 546 by 410 with its frame, where the program knows the frame: on X11,
+# and in a frame Qt draws. Where the compositor draws one the program cannot measure (kwin
+# on Wayland), the client area is never smaller than under Windows 10's frame of a window
+# of one size: 7 pixels on each side and below, 30 above. (The Windows build's frame, which
+# Wine draws, is the Windows tests' to measure.)
+read -r _ _ ow oh < <(e2e_outer_geometry "$main")
+read -r cw ch < <(e2e_window_size "$main")
+echo "main window ${ow}x${oh} with its frame, its client area ${cw}x${ch}"
+if [ -n "${E2E_LAUNCHER:-}" ]; then
+    :
+elif [ "${E2E_DESKTOP:-bare}" = kwin-wayland ]; then
+    if [ "$cw" -lt $((546 - 14)) ] || [ "$ch" -lt $((410 - 37)) ]; then
+        echo "FAIL: the main window's client area is ${cw}x${ch}, smaller than 546x410 in a frame of Windows'"
+        exit 1
+    fi
+elif [ "$ow" -ne 546 ] || [ "$oh" -ne 410 ]; then
+    echo "FAIL: the main window is ${ow}x${oh} with its frame, expected 546x410"
+    exit 1
+fi
+
 if e2e_has_window "Tomando foto...."; then
     echo "FAIL: the shutter dialog is open before Foto is clicked"
     exit 1
@@ -36,17 +57,13 @@ fi
 e2e_click "$main" $((16 + 28)) $((menu + 102 + 16 + 13))
 shutter=$(e2e_wait_window "Tomando foto....")
 [ "$shutter" != "$main" ] || { echo "FAIL: the shutter dialog is the main window"; exit 1; }
-# The shutter dialog is 188 pixels wide, as laid out. KWin gives every dialog that has a
-# window behind it a minimise box, which no hint of the program's takes away (and Wayland
-# has none to give), and Breeze's icon and two boxes leave too little of 188 pixels for
-# "Tomando foto....", which it elides: its title is read whole on GNOME's frame only.
-shutter_title=
-case "${E2E_DESKTOP:-bare}" in kwin*) shutter_title=untitled ;; esac
-e2e_check_modal "$shutter" "$main" $shutter_title || exit 1
+e2e_check_modal "$shutter" "$main" || exit 1
+# Its client area is as laid out, 188 by 254, but where its frame could not show its
+# title whole: it is then made just wide enough for it.
 read -r w h < <(e2e_window_size "$shutter")
 echo "window 'Tomando foto....' ${w}x${h}"
-if [ "$w" -ne 188 ] || [ "$h" -ne 254 ]; then
-    echo "FAIL: the shutter dialog is ${w}x${h}, expected 188x254"
+if [ "$w" -lt 188 ] || [ "$h" -ne 254 ]; then
+    echo "FAIL: the shutter dialog is ${w}x${h}, expected 188x254 or wider for its title"
     exit 1
 fi
 
@@ -133,4 +150,5 @@ e2e_key "$photo" a
 e2e_wait_gone "Fotografia"
 e2e_has_window "Tomando foto...." || { echo "FAIL: the shutter dialog did not come back"; exit 1; }
 echo "a key closed the picture; the shutter dialog is back"
+e2e_expect_nothing_printed
 echo "PASS"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Tilora's real binary under Xvfb: Start asks "Hey!" for confirmation, over the main
-# window and its title whole (e2e_check_modal); CANCEL leaves the board empty, OK deals
-# it; the solver revealed by its key code then loads an arrangement, and the winner
-# dialog "Good" shows over the main window in the same way until its OK closes it.
+# window, its title whole and the keyboard with it after a click behind it
+# (e2e_check_modal; its oval buttons take no Enter, as on the classic desktop); CANCEL
+# leaves the board empty, OK deals it; the solver revealed by its key code then loads an
+# arrangement, and the winner dialog "Good" shows over the main window in the same way
+# until its OK closes it.
 # Read back from the screen: the navy numbers on the tiles.
 #   tilora_start_deals.sh BINARY
 set -euo pipefail
@@ -87,4 +89,5 @@ e2e_check_modal "$good" "$main" || exit 1
 e2e_click "$good" $((319 + 36)) $((21 + 24))
 e2e_wait_gone "Good"
 echo "the winner dialog showed over the main window and its OK closed it"
+e2e_expect_nothing_printed
 echo "PASS"

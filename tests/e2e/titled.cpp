@@ -13,6 +13,8 @@ int main(int argc, char** argv)
         return 2;
     QWidget window;
     window.setWindowTitle(QString::fromLocal8Bit(argv[1]));
+    // As wide, should the window manager not maximise a window as it maps.
+    window.resize(1200, 300);
     window.showMaximized();
     return app.exec();
 }

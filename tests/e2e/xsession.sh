@@ -123,14 +123,19 @@ e2e_start_program() {
     e2e_pids+=($!)
 }
 e2e_program_errors="$e2e_work/program-errors.log"
+# What the titled window of the title checks wrote, as a Wayland client (modal.sh).
+e2e_titled_errors="$e2e_work/titled-errors.log"
 
 # Fails if the programs started printed anything on their standard error but lines that
-# match the extended regular expression ALLOWED (if given).
+# match the extended regular expression ALLOWED (if given), and the Wayland requests and
+# events that WAYLAND_DEBUG has them write ("[TIME] ..."). Where a launcher starts them
+# (E2E_LAUNCHER: Wine), what is printed is the launcher's, and is not read.
 #   e2e_expect_nothing_printed [ALLOWED]
 e2e_expect_nothing_printed() {
     local unexpected
+    [ -z "${E2E_LAUNCHER:-}" ] || return 0
     touch "$e2e_program_errors"
-    unexpected=$(grep -Ev "${1:-^\$}" "$e2e_program_errors" || true)
+    unexpected=$(grep -Ev '^\[ *[0-9]+\.[0-9]+\] ' "$e2e_program_errors" | grep -Ev "${1:-^\$}" || true)
     if [ -n "$unexpected" ]; then
         echo "FAIL: the program printed:" >&2
         echo "$unexpected" >&2
@@ -159,9 +164,19 @@ e2e_open_main() {
     fi
 }
 
-# The ids of the mapped windows with exactly this title, one a line.
+# The ids of the mapped windows with exactly this title, one a line; under a window
+# manager those it manages (_NET_CLIENT_LIST) only, not the frames it gives them, which
+# may carry the same title (mutter 44 and later draw them in windows of their own).
 e2e_find_windows() {
-    xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[.[\*^$|()+?{]/\\&/g')\$" 2>/dev/null
+    local ids managed
+    ids=$(xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[.[\*^$|()+?{]/\\&/g')\$" 2>/dev/null) ||
+        return 0
+    managed=$(xprop -root _NET_CLIENT_LIST 2>/dev/null | sed -n 's/.*window id # //p' | tr -d ',' | xargs -r -n 1 printf '%d\n' 2>/dev/null)
+    if [ -z "$managed" ]; then
+        echo "$ids"
+    else
+        grep -Fxf <(echo "$managed") <<<"$ids" || true
+    fi
 }
 
 # Runs a command again every tenth of a second until it succeeds or patience runs out.
@@ -377,6 +392,13 @@ e2e_stacking() {
 
 e2e_title_of() {
     xdotool getwindowname "$1" 2>/dev/null
+}
+
+# Prints the id of the window the window manager made active (_NET_ACTIVE_WINDOW), if any.
+e2e_active_window() {
+    local id
+    id=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*window id # //p')
+    [ -z "$id" ] || [ "$((id))" -eq 0 ] || printf '%d\n' "$id"
 }
 
 # Prints the values of the window's property NAME as xprop gives them, one a line.

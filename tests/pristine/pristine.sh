@@ -54,7 +54,6 @@ finish() {
 trap finish EXIT
 
 test_started=$SECONDS
-pristine_lock
 tarball=$(pristine_base "$release")
 e2e_start_x
 
