@@ -123,7 +123,8 @@ void Form::fitOuterSize()
 {
     if (!outerSizePending_ || !isVisible())
         return;
-    const QSize frame = frameGeometry().size() - geometry().size();
+    const QMargins margins = learnFrame(this);
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     if (frame.width() <= 0 && frame.height() <= 0)
         return;
     outerSizePending_ = false;
