@@ -36,12 +36,12 @@ TEST_P(WidthForTitle, growsOnlyWhereTheFrameWouldCutTheTitle)
 
 // The shutter dialog's "Tomando foto....": 113 pixels in Cantarell 11 bold, cut by
 // mutter at 188 and whole at 194; 100 in Noto Sans 10, cut by Breeze beside its icon
-// and two boxes at 188, whole at 200.
+// and two boxes at 198, whole at 200.
 INSTANTIATE_TEST_SUITE_P(
     Frames, WidthForTitle,
     testing::Values(WidthCase{"GnomeCutsTheShutterTitle", TitleBarKind::Gnome, false, 188, 113, 197},
-                    WidthCase{"BreezeCutsTheShutterTitle", TitleBarKind::Plasma, false, 188, 100, 196},
-                    WidthCase{"BreezeWithMaximiseNeedsMore", TitleBarKind::Plasma, true, 188, 100, 226},
+                    WidthCase{"BreezeCutsTheShutterTitle", TitleBarKind::Plasma, false, 188, 100, 202},
+                    WidthCase{"BreezeWithMaximiseNeedsMore", TitleBarKind::Plasma, true, 188, 100, 234},
                     WidthCase{"WideEnoughStays", TitleBarKind::Gnome, false, 398, 40, 398},
                     WidthCase{"UnknownFrameLeavesRoomForThreeButtonsEachSide", TitleBarKind::Other, false, 100, 60,
                               60 + tk::titleBarRoom},

@@ -10,12 +10,13 @@
 namespace tk {
 namespace {
 
-// Measured: GNOME keeps the title centred beside a close box of about 40 pixels with its
-// margins, so it needs that much on both sides; Breeze gives the icon about 36 pixels
-// and each button 30, and lets the title leave the centre.
+// Measured with a 100-pixel title: GNOME keeps the title centred beside a close box of
+// about 40 pixels with its margins, so it needs that much on both sides; Breeze cuts it
+// below 100 pixels of icon, minimise and close (and lets it leave the centre). Each
+// with a pixel or two to spare.
 constexpr int gnomeCloseRoom = 42;
-constexpr int breezeIconRoom = 36;
-constexpr int breezeButtonRoom = 30;
+constexpr int breezeIconRoom = 38;
+constexpr int breezeButtonRoom = 32;
 
 std::optional<double> number(const std::string& text)
 {
