@@ -35,13 +35,14 @@ TEST_P(WidthForTitle, growsOnlyWhereTheFrameWouldCutTheTitle)
 }
 
 // The shutter dialog's "Tomando foto....": 113 pixels in Cantarell 11 bold, cut by
-// mutter at 188 and whole at 194; 100 in Noto Sans 10, cut by Breeze beside its icon
-// and two boxes at 198, whole at 200.
+// mutter 48 at 188 and whole at 194; 100 in Noto Sans 10, cut by Breeze 6.3 at 198.
+// Breeze 5.27 keeps a title centred: "Barnyx", 46 pixels, whole from 170.
 INSTANTIATE_TEST_SUITE_P(
     Frames, WidthForTitle,
     testing::Values(WidthCase{"GnomeCutsTheShutterTitle", TitleBarKind::Gnome, false, 188, 113, 197},
-                    WidthCase{"BreezeCutsTheShutterTitle", TitleBarKind::Plasma, false, 188, 100, 202},
-                    WidthCase{"BreezeWithMaximiseNeedsMore", TitleBarKind::Plasma, true, 188, 100, 234},
+                    WidthCase{"BreezeCutsTheShutterTitle", TitleBarKind::Plasma, false, 188, 100, 228},
+                    WidthCase{"BreezeCentresAShortTitle", TitleBarKind::Plasma, false, 148, 46, 174},
+                    WidthCase{"BreezeWithMaximiseNeedsMore", TitleBarKind::Plasma, true, 188, 100, 292},
                     WidthCase{"WideEnoughStays", TitleBarKind::Gnome, false, 398, 40, 398},
                     WidthCase{"UnknownFrameLeavesRoomForThreeButtonsEachSide", TitleBarKind::Other, false, 100, 60,
                               60 + tk::titleBarRoom},

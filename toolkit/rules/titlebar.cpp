@@ -10,12 +10,13 @@
 namespace tk {
 namespace {
 
-// Measured with a 100-pixel title: GNOME keeps the title centred beside a close box of
-// about 40 pixels with its margins, so it needs that much on both sides; Breeze cuts it
-// below 100 pixels of icon, minimise and close (and lets it leave the centre). Each
-// with a pixel or two to spare.
+// Measured: GNOME keeps the title centred beside a close box of about 40 pixels with its
+// margins (mutter 48 cut a 113-pixel title at 188 and showed it whole at 194), so it
+// needs that much on both sides. Breeze 5.27 too keeps the title centred, beside about
+// 31 pixels a button ("Barnyx", 46 pixels, cut at 160, whole at 170 beside minimise and
+// close); Breeze 6.3 lets it leave the centre and needs less. Each with a pixel or two
+// to spare.
 constexpr int gnomeCloseRoom = 42;
-constexpr int breezeIconRoom = 38;
 constexpr int breezeButtonRoom = 32;
 
 std::optional<double> number(const std::string& text)
@@ -54,7 +55,7 @@ int titleBarRoomOf(TitleBarKind kind, bool resizable)
     case TitleBarKind::Gnome:
         return 2 * gnomeCloseRoom;
     case TitleBarKind::Plasma:
-        return breezeIconRoom + (resizable ? 3 : 2) * breezeButtonRoom;
+        return 2 * (resizable ? 3 : 2) * breezeButtonRoom;
     case TitleBarKind::Other:
         break;
     }

@@ -29,8 +29,8 @@ TitleBarKind titleBarOf(const std::string& currentDesktop);
 // Adwaita at scale 1, with margins.
 inline constexpr int titleBarRoom = 2 * 3 * 28;
 
-// Room the frame of KIND takes beside the title's text (measured on GNOME 48 and
-// Plasma 6.3 at scale 1, with their own title fonts).
+// Room the frame of KIND takes beside the title's text (measured on GNOME 43 and 48,
+// Plasma 5.27 and 6.3 at scale 1).
 int titleBarRoomOf(TitleBarKind kind, bool resizable);
 
 // The width a window takes: its contents' width, or more where its title would not fit
