@@ -131,8 +131,10 @@ TEST_F(FrameTitle, elsewhereAFormKeepsItsLaidOutWidth)
 TEST_F(FrameTitle, aMessageBoxMeasuresItsTitleWithTheDesktopsFont)
 {
     qputenv("XDG_CURRENT_DESKTOP", "GNOME");
-    writeConfig("gtk-4.0/settings.ini", "[Settings]\ngtk-font-name=Serif 20\n");
-    const QString title = QStringLiteral("Tilora... the sliding tiles puzzle");
+    // Large enough that no other font's measure would give this room, short enough for
+    // the box to fit the screen at every scale the tests run at.
+    writeConfig("gtk-4.0/settings.ini", "[Settings]\ngtk-font-name=Serif 36\n");
+    const QString title = QStringLiteral("Barnyx");
     app.setTitle(title);
     int width = 0;
     tk::test::whenModal([&](QWidget* box) {
@@ -140,7 +142,7 @@ TEST_F(FrameTitle, aMessageBoxMeasuresItsTitleWithTheDesktopsFont)
         tk::test::clickMessageBoxOk(box);
     });
     tk::ShowMessage("X");
-    EXPECT_GE(width, advance("Serif", 20, true, title) + tk::titleBarRoomOf(tk::TitleBarKind::Gnome, false));
+    EXPECT_GE(width, advance("Serif", 36, true, title) + tk::titleBarRoomOf(tk::TitleBarKind::Gnome, false));
 }
 
 } // namespace
