@@ -291,9 +291,6 @@ private:
 struct DesktopCase {
     const char* desktop;
     tk::TitleBarKind frame;
-    const char* titleFamily;
-    double titlePoints;
-    bool titleBold;
 };
 
 class ShutterTitle : public ::testing::WithParamInterface<DesktopCase>, public OnDesktop, public PixoraWindows {
@@ -310,10 +307,10 @@ protected:
 TEST_P(ShutterTitle, dialogGrowsForItsWholeTitleItsControlsInPlace)
 {
     int wide = 188;
-    if (GetParam().frame != tk::TitleBarKind::Other) {
-        QFont font(QString::fromLatin1(GetParam().titleFamily));
-        font.setPointSizeF(GetParam().titlePoints);
-        font.setBold(GetParam().titleBold);
+    if (const auto titleFont = tk::defaultTitleFont(GetParam().frame)) {
+        QFont font(QString::fromStdString(titleFont->family));
+        font.setPointSizeF(titleFont->pointSize);
+        font.setBold(titleFont->bold);
         wide = std::max(wide, QFontMetrics(font).horizontalAdvance(Foto->windowTitle())
                                   + tk::titleBarRoomOf(GetParam().frame, false));
     }
@@ -330,9 +327,9 @@ TEST_P(ShutterTitle, dialogGrowsForItsWholeTitleItsControlsInPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ShutterTitle,
-                         ::testing::Values(DesktopCase{"GNOME", tk::TitleBarKind::Gnome, "Cantarell", 11, true},
-                                           DesktopCase{"KDE", tk::TitleBarKind::Plasma, "Noto Sans", 10, false},
-                                           DesktopCase{"", tk::TitleBarKind::Other, "", 0, false}),
+                         ::testing::Values(DesktopCase{"GNOME", tk::TitleBarKind::Gnome},
+                                           DesktopCase{"KDE", tk::TitleBarKind::Plasma},
+                                           DesktopCase{"", tk::TitleBarKind::Other}),
                          [](const auto& info) {
                              return std::string(*info.param.desktop ? info.param.desktop : "Elsewhere");
                          });
