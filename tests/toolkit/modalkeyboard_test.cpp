@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
 
 using tk::ActiveWindow;
 
+// What happened: a window became active, or (nullopt) the user pressed on a blocked
+// window, the focus already behind the dialog or not yet.
 struct Step {
-    ActiveWindow active;
+    std::optional<ActiveWindow> active;
     std::int64_t atMs;
     bool askBack;
+    bool focusBehind = true;
 };
 
 struct SequenceCase {
@@ -27,7 +31,9 @@ TEST_P(ModalKeyboard, asksTheModalWindowBackOnceForEachMoveAway)
     rule.modalShown();
     int index = 0;
     for (const Step& step : GetParam().steps) {
-        EXPECT_EQ(rule.activeChanged(step.active, step.atMs), step.askBack) << "step " << index;
+        const bool asked = step.active ? rule.activeChanged(*step.active, step.atMs)
+                                       : rule.pressedOnBlocked(step.atMs, step.focusBehind);
+        EXPECT_EQ(asked, step.askBack) << "step " << index;
         ++index;
     }
 }
@@ -35,6 +41,7 @@ TEST_P(ModalKeyboard, asksTheModalWindowBackOnceForEachMoveAway)
 constexpr auto Modal = ActiveWindow::TheModal;
 constexpr auto Blocked = ActiveWindow::Blocked;
 constexpr auto Other = ActiveWindow::Other;
+constexpr std::optional<ActiveWindow> Press;
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, ModalKeyboard,
@@ -52,9 +59,34 @@ INSTANTIATE_TEST_SUITE_P(
                       {Blocked, 2030, false},
                       {Modal, 2500, false},
                       {Blocked, 2600, false}}},
-        // The window manager refuses: no asking again until the dialog has had it.
+        // The window manager refuses: no asking again until the dialog has had it, or the
+        // user presses on the window behind again.
         SequenceCase{"WindowManagerRefuses",
                      {{Blocked, 2000, true}, {Blocked, 6000, false}, {Modal, 7000, false}, {Blocked, 9000, true}}},
+        SequenceCase{"UserPressesAgainAfterARefusal",
+                     {{Blocked, 2000, true}, {Press, 2004, false}, {Press, 4000, true}}},
+        // Clicks in quick succession behind the dialog: each press is answered, though the
+        // focus came within the settling time; the press of the move just answered is not.
+        SequenceCase{"QuickClicks",
+                     {{Modal, 0, false},
+                      {Blocked, 5000, true},
+                      {Press, 5003, false},
+                      {Modal, 5020, false},
+                      {Blocked, 5300, false},
+                      {Press, 5302, true},
+                      {Modal, 5320, false},
+                      {Blocked, 5600, false},
+                      {Press, 5601, true}}},
+        // The press comes before the window manager moves the focus (the program's own
+        // plugin asks for the window clicked): the move that follows is answered.
+        SequenceCase{"PressBeforeTheMove",
+                     {{Modal, 0, false},
+                      {Blocked, 5000, true},
+                      {Modal, 5020, false},
+                      {Press, 5300, false, false},
+                      {Blocked, 5305, true},
+                      {Modal, 5320, false},
+                      {Blocked, 5340, false}}},
         // Leaving the program, or for a window the dialog opened, is nothing to answer.
         SequenceCase{"OtherWindows", {{Other, 100, false}, {Modal, 200, false}, {Other, 300, false}}}),
     [](const testing::TestParamInfo<SequenceCase>& info) { return info.param.name; });
