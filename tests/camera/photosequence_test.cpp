@@ -5,12 +5,15 @@
 #include "camera/tfotografia.h"
 #include "camera/tprogreso.h"
 #include "tests/camera/pixorafixture.h"
+#include "tests/support/keptenvironment.h"
 #include "tests/support/modal.h"
 #include "toolkit/controls/gifanimator.h"
 #include "toolkit/controls/picture.h"
 #include "toolkit/controls/speedbutton.h"
+#include "toolkit/rules/titlebar.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -270,5 +273,65 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PictureRelease,
                                            ReleaseCase{"RightOverPicture", Qt::RightButton, true},
                                            ReleaseCase{"LeftOnWindow", Qt::LeftButton, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The desktop the windows are made on, with none of the machine's own settings.
+class OnDesktop {
+protected:
+    explicit OnDesktop(const char* desktop)
+    {
+        qputenv("XDG_CURRENT_DESKTOP", desktop);
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    }
+
+private:
+    tk::test::KeptEnvironment kept_{{"XDG_CURRENT_DESKTOP", "XDG_CONFIG_HOME"}};
+    QTemporaryDir config_;
+};
+
+struct DesktopCase {
+    const char* desktop;
+    tk::TitleBarKind frame;
+};
+
+class ShutterTitle : public ::testing::WithParamInterface<DesktopCase>, public OnDesktop, public PixoraWindows {
+protected:
+    ShutterTitle()
+        : OnDesktop(GetParam().desktop)
+    {
+    }
+};
+
+// GNOME's and Plasma's frames cut "Tomando foto...." at the laid-out 188 pixels: the
+// dialog grows just enough for the title in the desktop's title font, its picture and
+// panel following their edges, its text and button where the layout puts them.
+TEST_P(ShutterTitle, dialogGrowsForItsWholeTitleItsControlsInPlace)
+{
+    int wide = 188;
+    if (const auto titleFont = tk::defaultTitleFont(GetParam().frame)) {
+        QFont font(QString::fromStdString(titleFont->family));
+        font.setPointSizeF(titleFont->pointSize);
+        font.setBold(titleFont->bold);
+        wide = std::max(wide, QFontMetrics(font).horizontalAdvance(Foto->windowTitle())
+                                  + tk::titleBarRoomOf(GetParam().frame, false));
+    }
+    EXPECT_EQ(Foto->ClientWidth(), wide);
+    EXPECT_EQ(Foto->ClientHeight(), 254);
+    EXPECT_EQ(Foto->minimumSize(), Foto->maximumSize());
+    Foto->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Foto));
+    EXPECT_EQ(control<QWidget>(Foto, "RxGIFAnimator1")->geometry(), QRect(0, 0, wide, 189));
+    EXPECT_EQ(control<QWidget>(Foto, "Panel1")->geometry(), QRect(0, 189, wide, 65));
+    EXPECT_EQ(control<QWidget>(Foto, "Label1")->pos(), QPoint(16, 8));
+    EXPECT_EQ(control<QWidget>(Foto, "Button1")->pos(), QPoint(34, 37));
+    Foto->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ShutterTitle,
+                         ::testing::Values(DesktopCase{"GNOME", tk::TitleBarKind::Gnome},
+                                           DesktopCase{"KDE", tk::TitleBarKind::Plasma},
+                                           DesktopCase{"", tk::TitleBarKind::Other}),
+                         [](const auto& info) {
+                             return std::string(*info.param.desktop ? info.param.desktop : "Elsewhere");
+                         });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "toolkit/forms/application.h"
 
 #include "probeform.h"
+#include "tests/support/keptenvironment.h"
 #include "tests/support/modal.h"
 #include "toolkit/forms/platformstart.h"
 
@@ -14,9 +15,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <optional>
-#include <vector>
 
 namespace {
 
@@ -55,37 +53,11 @@ TEST(Application, windowSystemRepaintsWithoutSharedMemory)
         qunsetenv("QT_XCB_NO_MITSHM");
 }
 
-// Puts the variables back as they were when it goes.
-class KeptEnvironment {
-public:
-    explicit KeptEnvironment(std::vector<const char*> names)
-        : names_(std::move(names))
-    {
-        for (const char* name : names_)
-            saved_.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-    }
-    ~KeptEnvironment()
-    {
-        for (std::size_t i = 0; i < names_.size(); ++i) {
-            if (saved_[i])
-                qputenv(names_[i], *saved_[i]);
-            else
-                qunsetenv(names_[i]);
-        }
-    }
-    KeptEnvironment(const KeptEnvironment&) = delete;
-    KeptEnvironment& operator=(const KeptEnvironment&) = delete;
-
-private:
-    std::vector<const char*> names_;
-    std::vector<std::optional<QByteArray>> saved_;
-};
-
 // On GNOME's Wayland session the program starts on XWayland unless Qt has a frame in
 // GNOME's style, found among the plugin folders Qt searches.
 TEST(Application, startsGnomeWaylandOnXWaylandOnlyWithoutADesktopStyleFrame)
 {
-    const KeptEnvironment kept(
+    const tk::test::KeptEnvironment kept(
         {"WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM", "XDG_CURRENT_DESKTOP", "QT_PLUGIN_PATH"});
     QTemporaryDir plugins;
     ASSERT_TRUE(plugins.isValid());

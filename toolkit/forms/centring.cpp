@@ -1,5 +1,8 @@
 #include "toolkit/forms/centring.h"
 
+#include "toolkit/forms/platformstart.h"
+#include "toolkit/rules/windowframe.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -19,12 +22,29 @@ bool hasFrame(const QWidget* window)
     return !window->windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
+FrameDrawer frameDrawer()
+{
+    static const FrameDrawer drawer =
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+            ? waylandFrameDrawer(qEnvironmentVariable("QT_WAYLAND_DECORATION").toStdString(),
+                                 qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString(), hasDesktopStyleDecoration())
+            : FrameDrawer::WindowManager;
+    return drawer;
+}
+
+QMargins visibleMargins(const QMargins& reported)
+{
+    const FrameMargins frame =
+        visibleFrame({reported.left(), reported.top(), reported.right(), reported.bottom()}, frameDrawer());
+    return {frame.left, frame.top, frame.right, frame.bottom};
+}
+
 } // namespace
 
 QMargins learnFrame(const QWidget* window)
 {
     const QWindow* handle = window->windowHandle();
-    const QMargins frame = handle && window->isVisible() ? handle->frameMargins() : QMargins();
+    const QMargins frame = handle && window->isVisible() ? visibleMargins(handle->frameMargins()) : QMargins();
     if (!frame.isNull() && hasFrame(window))
         lastFrame() = frame;
     return frame;

@@ -22,8 +22,9 @@ private:
     bool checkPending_ = false;
 };
 
-// The window's frame, or none while the window manager has not framed it; a frame
-// seen is remembered for windows not yet framed.
+// The window's frame as a user sees it (a shadow drawn around it is no part of it), or
+// none while the window manager has not framed it; a frame seen is remembered for
+// windows not yet framed.
 QMargins learnFrame(const QWidget* window);
 
 } // namespace tk

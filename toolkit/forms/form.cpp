@@ -4,6 +4,7 @@
 #include "toolkit/forms/controlstyle.h"
 #include "toolkit/forms/guard.h"
 #include "toolkit/forms/opener.h"
+#include "toolkit/forms/titlefont.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -65,7 +66,7 @@ void Form::setupForm()
     const int clientWidth = intProperty(this, "clientWidth", 0);
     const int clientHeight = intProperty(this, "clientHeight", 0);
     if (clientWidth > 0 && clientHeight > 0)
-        resizeToClient(clientWidth, clientHeight);
+        resizeToClient(widthForFrameTitle(clientWidth), clientHeight);
     else if (outerWidth > 0 && outerHeight > 0) {
         // Until the window manager has framed the window, the frame is not known: the
         // window takes the whole size for now and gives the frame its share once mapped.
@@ -82,6 +83,16 @@ void Form::setupForm()
 
     Aligner::installAll(this);
     settingUp_ = false;
+}
+
+int Form::widthForFrameTitle(int clientWidth) const
+{
+    // Where the desktop's frame is not known, the laid-out width stands: the title bars
+    // of the platform the forms were laid out for show their titles there.
+    const TitleBarKind frame = currentTitleBar();
+    if (frame == TitleBarKind::Other || windowFlags().testFlag(Qt::FramelessWindowHint))
+        return clientWidth;
+    return widthForWindowTitle(this, clientWidth, frame, !fixedSize_);
 }
 
 int Form::menuHeight(int width) const
@@ -128,7 +139,8 @@ void Form::fitOuterSize()
 {
     if (!outerSizePending_ || !isVisible())
         return;
-    const QSize frame = frameGeometry().size() - geometry().size();
+    const QMargins margins = learnFrame(this);
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     if (frame.width() <= 0 && frame.height() <= 0)
         return;
     outerSizePending_ = false;

@@ -95,6 +95,8 @@ private:
     // The window manager may have framed the window: what waited for its frame.
     void frameMayBeKnown();
     void applyMaximized();
+    // The laid-out client width, or more where the desktop's frame would cut the title.
+    int widthForFrameTitle(int clientWidth) const;
     int menuHeight(int width) const;
     void resizeToClient(int width, int height);
     void runActivate();

@@ -4,11 +4,9 @@
 #include "toolkit/forms/apptitle.h"
 #include "toolkit/forms/centring.h"
 #include "toolkit/forms/opener.h"
+#include "toolkit/forms/titlefont.h"
 #include "toolkit/rules/errorboxtext.h"
-#include "toolkit/rules/titlebar.h"
 
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,7 +21,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        const int wide = widthForTitle(width(), titleTextWidth());
+        const int wide = widthForWindowTitle(this, width(), currentTitleBar(), false);
         if (wide > width()) {
             // The box sizes itself to its layout again once shown (Wayland frames it
             // then): its text takes the extra width, so that the layout holds it.
@@ -45,18 +43,6 @@ protected:
     }
 
 private:
-    // Desktops draw titles in a font of their own, often bold and larger than the
-    // program's; the platform's title font, at least as large as a desktop's usual
-    // 11 points, stands in for it.
-    int titleTextWidth() const
-    {
-        QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-        font.setBold(true);
-        if (font.pointSizeF() > 0 && font.pointSizeF() < 11)
-            font.setPointSizeF(11);
-        return QFontMetrics(font, this).horizontalAdvance(windowTitle());
-    }
-
     ScreenCentring centring_;
 };
 

@@ -1,6 +1,7 @@
 #include "toolkit/forms/opener.h"
 
 #include "toolkit/forms/application.h"
+#include "toolkit/forms/modalkeyboard.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -55,6 +56,7 @@ ModalShowing::ModalShowing(QWidget* window)
 {
     setOpener(window, openingWindow());
     modalWindows().push_back(window);
+    keepKeyboardWithModalWindow();
 }
 
 ModalShowing::~ModalShowing()

@@ -8,8 +8,8 @@ namespace tk {
 
 // Before `window` is shown modally: makes it transient for the window it opens above,
 // the newest modal window still up or else the main form (X11 reads it as
-// WM_TRANSIENT_FOR, Wayland as the toplevel's parent), and marks it as the newest modal
-// window while this lives.
+// WM_TRANSIENT_FOR, Wayland as the toplevel's parent), marks it as the newest modal
+// window while this lives, and keeps the keyboard with it (modalkeyboard.h).
 class ModalShowing {
 public:
     explicit ModalShowing(QWidget* window);

@@ -15,7 +15,8 @@ QStringList pluginFolders()
     return folders;
 }
 
-// Qt 6.8 and later ship a decoration plugin in GNOME's style; older ones only their own.
+} // namespace
+
 bool hasDesktopStyleDecoration()
 {
     for (const QString& folder : pluginFolders()) {
@@ -25,8 +26,6 @@ bool hasDesktopStyleDecoration()
     }
     return false;
 }
-
-} // namespace
 
 SessionFacts currentSessionFacts()
 {

@@ -8,6 +8,10 @@ namespace tk {
 // What the environment and Qt's installed plugins say of the session.
 SessionFacts currentSessionFacts();
 
+// Qt 6.8 and later ship a decoration plugin in GNOME's style, its Adwaita frame; older
+// ones only their own.
+bool hasDesktopStyleDecoration();
+
 // Points Qt at the window system chooseWindowSystem picks for this session.
 void chooseStartingPlatform();
 
