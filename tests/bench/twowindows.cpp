@@ -18,9 +18,13 @@ namespace {
 
 constexpr int side = 64;
 
+// A volatile store each turn keeps the compiler from dropping the loop.
+volatile long lastTurn = 0;
+
 void work(long turns)
 {
-    for (volatile long i = 0; i < turns; i = i + 1) {}
+    for (long i = 0; i < turns; ++i)
+        lastTurn = i;
 }
 
 void putImage(xcb_connection_t* connection, xcb_window_t window, xcb_gcontext_t gc, std::uint8_t depth)

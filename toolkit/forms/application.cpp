@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QVariant>
 #include <QWidget>
 
@@ -28,6 +29,10 @@ void prepareWindowSystem()
     // variable is set.)
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // Qt 6.8's Wayland text input warns of each keyboard leave for a surface it no longer
+    // knows ("Got leave event for surface 0x0"), as mutter 48 sends them. No window here
+    // takes text, so the warning tells a user nothing. QT_LOGGING_RULES still wins.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.textinput.warning=false"));
     chooseStartingPlatform();
 }
 namespace {
