@@ -3,6 +3,7 @@
 #include "toolkit/controls/linebreaks.h"
 #include "toolkit/forms/apptitle.h"
 #include "toolkit/forms/centring.h"
+#include "toolkit/forms/fontselection.h"
 #include "toolkit/forms/opener.h"
 #include "toolkit/rules/errorboxtext.h"
 #include "toolkit/rules/titlebar.h"
@@ -54,6 +55,7 @@ private:
         font.setBold(true);
         if (font.pointSizeF() > 0 && font.pointSizeF() < 11)
             font.setPointSizeF(11);
+        selectFontLikeTheDesktop(font.family(), true);
         return QFontMetrics(font, this).horizontalAdvance(windowTitle());
     }
 
