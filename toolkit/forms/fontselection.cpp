@@ -7,6 +7,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -135,6 +136,22 @@ FcPattern* requestIn(FcConfig* whole, const QString& family, const char* object,
     return pattern;
 }
 
+// The whole configuration's fonts, sorted as Qt sorts its own fallbacks: by the family,
+// its slant and the user's language. Kept: sorting a desktop's fonts costs tens of
+// millions of instructions, and a text set later asks again.
+const FcFontSet* fallbacksFor(FcConfig* whole, const QString& family, bool italic)
+{
+    static std::map<std::pair<QString, bool>, FcFontSet*> sorted;
+    auto [known, added] = sorted.try_emplace({family, italic}, nullptr);
+    if (added) {
+        FcPattern* pattern = requestIn(whole, family, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+        FcResult result = FcResultMatch;
+        known->second = FcFontSort(whole, pattern, FcFalse, nullptr, &result);
+        FcPatternDestroy(pattern);
+    }
+    return known->second;
+}
+
 // Qt adds the font to fontconfig's current configuration and to its own list; its
 // fallbacks and its matching of families then find it.
 void letThrough(const std::string& file)
@@ -184,11 +201,7 @@ void selectFallbackFonts(const QString& family, bool italic, const QString& text
     FcConfig* whole = missing.empty() ? nullptr : wholeConfig();
     if (!whole)
         return;
-    // Sorted as Qt sorts its own fallbacks: by the family, its slant and the user's language.
-    FcPattern* pattern = requestIn(whole, family, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcResult result = FcResultMatch;
-    FcFontSet* sorted = FcFontSort(whole, pattern, FcFalse, nullptr, &result);
-    FcPatternDestroy(pattern);
+    const FcFontSet* sorted = fallbacksFor(whole, family, italic);
     if (!sorted)
         return;
     std::set<std::string> wanted;
@@ -202,7 +215,6 @@ void selectFallbackFonts(const QString& family, bool italic, const QString& text
             }
         }
     }
-    FcFontSetDestroy(sorted);
     for (const std::string& file : wanted)
         letThrough(file);
 }
