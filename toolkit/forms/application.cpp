@@ -21,7 +21,7 @@ void prepareWindowSystem()
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     chooseStartingPlatform();
-    selectDrawnFonts();
+    startSelectingDrawnFonts();
 }
 namespace {
 

@@ -164,6 +164,7 @@ private:
 
 void installStandInFonts()
 {
+    drawnFontsSelected(); // before Qt first asks fontconfig
     static const bool registered = [] {
         for (const FontStandIn& standIn : fontStandIns)
             QFont::insertSubstitution(latin1(standIn.named), latin1(standIn.installed));

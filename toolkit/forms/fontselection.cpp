@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace tk {
@@ -21,6 +22,14 @@ bool selected = false;
 std::set<std::string> seenFiles;
 std::set<char32_t> lookedUp;
 std::set<std::pair<QString, bool>> lookedUpFamilies;
+// The selection begun beside the QApplication's start.
+std::jthread selecting;
+
+void awaitSelection()
+{
+    if (selecting.joinable())
+        selecting.join();
+}
 
 std::string escaped(std::string_view text)
 {
@@ -160,9 +169,7 @@ void letThrough(const std::string& file)
         QFontDatabase::addApplicationFont(QFile::decodeName(file.c_str()));
 }
 
-} // namespace
-
-bool selectDrawnFonts()
+bool select()
 {
     FcConfig* config = FcConfigCreate();
     if (!config)
@@ -184,14 +191,29 @@ bool selectDrawnFonts()
     return made && selected;
 }
 
+} // namespace
+
+bool selectDrawnFonts()
+{
+    awaitSelection();
+    return select();
+}
+
+void startSelectingDrawnFonts()
+{
+    awaitSelection();
+    selecting = std::jthread([] { select(); });
+}
+
 bool drawnFontsSelected()
 {
+    awaitSelection();
     return selected;
 }
 
 void selectFallbackFonts(const QString& family, bool italic, const QString& text)
 {
-    if (!selected)
+    if (!drawnFontsSelected())
         return;
     std::set<char32_t> missing;
     for (const char32_t c : text.toUcs4()) {
@@ -221,7 +243,7 @@ void selectFallbackFonts(const QString& family, bool italic, const QString& text
 
 void selectFontLikeTheDesktop(const QString& family, bool bold)
 {
-    FcConfig* whole = selected && lookedUpFamilies.insert({family, bold}).second ? wholeConfig() : nullptr;
+    FcConfig* whole = drawnFontsSelected() && lookedUpFamilies.insert({family, bold}).second ? wholeConfig() : nullptr;
     if (!whole)
         return;
     FcPattern* pattern = requestIn(whole, family, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);

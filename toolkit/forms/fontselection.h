@@ -17,6 +17,10 @@ namespace tk {
 // Returns whether it did. Call before anything asks fontconfig for a font.
 bool selectDrawnFonts();
 
+// Makes the selection on a thread of its own, beside the QApplication's start (which
+// waits on the window system): what follows asks, and waits for it if need be.
+void startSelectingDrawnFonts();
+
 // Whether the program sees only the stand-ins' fonts.
 bool drawnFontsSelected();
 

@@ -9,6 +9,8 @@ bool selectDrawnFonts()
     return false;
 }
 
+void startSelectingDrawnFonts() {}
+
 bool drawnFontsSelected()
 {
     return false;
