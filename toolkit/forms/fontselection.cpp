@@ -56,9 +56,9 @@ std::string escaped(std::string_view text)
 }
 
 // The user's configuration, then a filter that lets only the stand-ins through. A filter,
-// not a list of folders: where the stand-ins lie is known only from the configuration,
-// and the folders' caches are read all the same (a cache per folder, mapped, not parsed).
-// A family pattern, not a file name glob: fontconfig checks the globs first, and a glob
+// not a list of folders: only the configuration knows where the stand-ins lie. fontconfig
+// still maps each folder's cache and looks at each font in it, but Qt then lists and
+// registers the stand-ins alone. A family pattern, not a file name glob: fontconfig checks the globs first, and a glob
 // that rejects one file rejects it whatever the patterns accept. The configuration is
 // never read again while the program runs: its fonts are fixed.
 std::string selectionConfig(std::string_view mainFile)
