@@ -53,6 +53,7 @@ groups=(
     "to build the programs: g++ cmake make pkg-config"
     "Qt 6 for the windows and their pictures: qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev"
     "the fonts the windows ask for: fonts-liberation fonts-comic-neue"
+    "fontconfig's headers, so that a program sees only the fonts it draws with: libfontconfig-dev"
     "sound (decoding, the sound server's client, the desktop's bell): libsndfile1-dev libpulse-dev sound-theme-freedesktop"
 )
 case "$kind" in

@@ -1,6 +1,7 @@
 #include "probeform.h"
 #include "tests/support/logicalpixels.h"
 #include "toolkit/controls/bevel.h"
+#include "toolkit/controls/label.h"
 #include "toolkit/controls/ovalbutton.h"
 #include "toolkit/controls/panel.h"
 #include "toolkit/controls/picture.h"
@@ -257,8 +258,9 @@ TEST_F(Controls, hidingAFocusedSpinEditGivesTheKeysBackToTheForm)
 }
 
 // The families the forms name are asked for as the installed stand-ins, with no fallback
-// fonts while the font holds the whole text; a text it does not hold gets them back by
-// the time it is drawn. Fonts of other families are left as they are.
+// fonts while the font holds the whole text; a text it does not hold gets them back once
+// the control is shown, or when the text is set later, with no paint needed. Fonts of
+// other families are left as they are.
 TEST_F(Controls, controlsGetTheInstalledStandInAndFallbackFontsOnlyWhereTheirTextNeedsThem)
 {
     const auto merges = [](const QWidget& w) { return !(w.font().styleStrategy() & QFont::NoFontMerging); };
@@ -267,7 +269,7 @@ TEST_F(Controls, controlsGetTheInstalledStandInAndFallbackFontsOnlyWhereTheirTex
         const char* name;
         const char* family;
         const char* text;
-        const char* then; // set after the first paint, or nullptr
+        const char* then; // set once shown, or nullptr
         const char* got;
         bool merging;
     } cases[] = {
@@ -278,19 +280,26 @@ TEST_F(Controls, controlsGetTheInstalledStandInAndFallbackFontsOnlyWhereTheirTex
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QLabel label(QString::fromUtf8(c.text), &window);
         QFont font(QString::fromLatin1(c.family));
         font.setPixelSize(11);
+        tk::Label label(&window);
+        label.setCaption(QString::fromUtf8(c.text));
         label.setFont(font);
-        label.show();
-        label.repaint();
+        tk::SpeedButton button(&window);
+        button.setText(QString::fromUtf8(c.text));
+        button.setFont(font);
+        for (QWidget* control : {static_cast<QWidget*>(&label), static_cast<QWidget*>(&button)})
+            control->show();
         if (c.then) {
             EXPECT_FALSE(merges(label));
-            label.setText(QString::fromUtf8(c.then));
-            label.repaint();
+            EXPECT_FALSE(merges(button));
+            label.setCaption(QString::fromUtf8(c.then));
+            button.setText(QString::fromUtf8(c.then));
         }
-        EXPECT_EQ(label.font().family(), c.got);
-        EXPECT_EQ(merges(label), c.merging);
+        for (QWidget* control : {static_cast<QWidget*>(&label), static_cast<QWidget*>(&button)}) {
+            EXPECT_EQ(control->font().family(), c.got) << control->metaObject()->className();
+            EXPECT_EQ(merges(*control), c.merging) << control->metaObject()->className();
+        }
     }
     EXPECT_EQ(QApplication::font().family(), "Liberation Sans");
 }

@@ -1,6 +1,7 @@
 #include "toolkit/controls/glyphbutton.h"
 
 #include "toolkit/controls/accessible.h"
+#include "toolkit/controls/textchange.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -151,6 +152,14 @@ QPixmap GlyphButton::glyphPixmap(qreal devicePixelRatio) const
     if (const QIcon& disabled = disabledGlyph_.get(); !disabled.isNull())
         return disabled.pixmap(glyphSize(disabled), devicePixelRatio);
     return greyed(glyph.pixmap(size, devicePixelRatio));
+}
+
+void GlyphButton::setText(const QString& text)
+{
+    if (text == this->text())
+        return;
+    QAbstractButton::setText(text);
+    tellTextChange(this);
 }
 
 QSize GlyphButton::sizeHint() const

@@ -50,6 +50,9 @@ public:
     QString emptyName() const { return emptyName_; }
     void setEmptyName(const QString& name);
 
+    // QAbstractButton's, which tells no one (textchange.h tells the application).
+    void setText(const QString& text);
+
     QSize sizeHint() const override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "toolkit/controls/label.h"
 
 #include "toolkit/controls/accessible.h"
+#include "toolkit/controls/textchange.h"
 
 #include <QEvent>
 #include <QFont>
@@ -28,6 +29,8 @@ void Label::setCaption(const QString& caption)
 {
     const QString old = caption_;
     caption_ = caption;
+    if (caption != old)
+        tellTextChange(this); // before the fit: the text may need another font
     fitToText();
     update();
     if (caption != old)

@@ -2,21 +2,13 @@
 
 #include "toolkit/forms/apptitle.h"
 #include "toolkit/forms/classicstyle.h"
+#include "toolkit/forms/fonts.h"
+#include "toolkit/forms/fontselection.h"
 #include "toolkit/forms/platformstart.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QFont>
-#include <QFontDatabase>
-#include <QFontMetrics>
-#include <QHash>
 #include <QLoggingCategory>
-#include <QVariant>
-#include <QWidget>
-
-#include <iterator>
-#include <optional>
 
 namespace tk {
 
@@ -34,158 +26,18 @@ void prepareWindowSystem()
     // takes text, so the warning tells a user nothing. QT_LOGGING_RULES still wins.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.textinput.warning=false"));
     chooseStartingPlatform();
+    startSelectingDrawnFonts();
 }
 namespace {
 
 Application* currentApplication = nullptr;
-
-// The families the windows name, and the free fonts that stand in for them.
-struct FontStandIn {
-    const char* named;
-    const char* installed;
-};
-constexpr FontStandIn fontStandIns[] = {
-    {"MS Sans Serif", "Liberation Sans"}, {"Comic Sans MS", "Comic Neue"}, {"Times New Roman", "Liberation Serif"}};
-
-// Qt looks for a family the machine lacks through fontconfig, and for each new font it
-// loads it asks fontconfig for a sorted list of fallback fonts; each costs millions of
-// instructions, a good part of a program's start. So a control whose font names a window
-// family is given the installed stand-in by name, without fallback fonts; before it is
-// drawn, a control whose text the font does not hold wholly (a time of day with a mark in
-// another script, say) gets them back. The text is looked at when drawn, not before: a
-// hidden window's fonts are then never loaded for the look, and a text set later is seen.
-// The substitutions registered with Qt remain for fonts made by name elsewhere, and for a
-// machine without the stand-ins, where fonts are left as they are.
-class InstalledFonts : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (!watched->isWidgetType()) {
-            if (type == QEvent::ApplicationFontChange && watched == qApp)
-                fitApplicationFont();
-        } else if (type == QEvent::Polish || type == QEvent::FontChange) {
-            nameInstalled(static_cast<QWidget*>(watched));
-        } else if (type == QEvent::Paint) {
-            mergeWhereNeeded(static_cast<QWidget*>(watched));
-        }
-        return false;
-    }
-
-private:
-    QStringList installed_ = installedStandIns();
-    // Per font, whether it holds a character: asking the font each time costs thousands
-    // of instructions, and the windows' texts share most of their characters.
-    QHash<QString, QHash<char32_t, bool>> held_;
-
-    static QStringList installedStandIns()
-    {
-        // QFontDatabase::hasFamily() would ask fontconfig to resolve each name as an alias.
-        const QStringList families = QFontDatabase::families();
-        QStringList installed;
-        for (const FontStandIn& standIn : fontStandIns) {
-            const QString family = QLatin1String(standIn.installed);
-            installed.append(families.contains(family) ? family : QString());
-        }
-        return installed;
-    }
-
-    // The installed stand-in for a window family; empty for any other family, or when
-    // the stand-in is not installed.
-    QString installedFor(const QString& family) const
-    {
-        for (std::size_t i = 0; i < std::size(fontStandIns); ++i) {
-            if (family == QLatin1String(fontStandIns[i].named))
-                return installed_.at(qsizetype(i));
-        }
-        return QString();
-    }
-
-    static QFont unmerged(QFont font, const QString& family)
-    {
-        font.setFamily(family);
-        font.setStyleStrategy(QFont::NoFontMerging);
-        return font;
-    }
-
-    // The font of the controls that set none.
-    void fitApplicationFont() const
-    {
-        const QFont font = QApplication::font();
-        if (const QString installed = installedFor(font.family()); !installed.isEmpty())
-            QApplication::setFont(unmerged(font, installed));
-    }
-
-    void nameInstalled(QWidget* widget) const
-    {
-        const QFont font = widget->font();
-        if (const QString installed = installedFor(font.family()); !installed.isEmpty())
-            widget->setFont(unmerged(font, installed));
-    }
-
-    // Any family: a control that names another one still takes the strategy of the
-    // application's font.
-    void mergeWhereNeeded(QWidget* widget)
-    {
-        QFont font = widget->font();
-        if (!(font.styleStrategy() & QFont::NoFontMerging) || holdsEveryCharacter(font, textOf(widget)))
-            return;
-        font.setStyleStrategy(QFont::PreferDefault);
-        widget->setFont(font);
-    }
-
-    // What the control draws in its own font.
-    static QString textOf(const QWidget* widget)
-    {
-        QString text;
-        for (const char* property : {"text", "caption", "title"}) {
-            const QVariant value = widget->property(property);
-            if (value.metaType().id() == QMetaType::QString)
-                text += value.toString();
-        }
-        for (const QAction* action : widget->actions())
-            text += action->text();
-        return text;
-    }
-
-    bool holdsEveryCharacter(const QFont& font, const QString& text)
-    {
-        QHash<char32_t, bool>& held = held_[font.key()];
-        std::optional<QFontMetrics> metrics;
-        for (const char32_t c : text.toUcs4()) {
-            if (c < 0x20)
-                continue; // line breaks and tabs are not drawn
-            auto known = held.constFind(c);
-            if (known == held.constEnd()) {
-                if (!metrics)
-                    metrics.emplace(font);
-                known = held.insert(c, metrics->inFontUcs4(c));
-            }
-            if (!*known)
-                return false;
-        }
-        return true;
-    }
-};
-
-void registerFontSubstitutes()
-{
-    static const bool registered = [] {
-        for (const FontStandIn& standIn : fontStandIns)
-            QFont::insertSubstitution(QLatin1String(standIn.named), QLatin1String(standIn.installed));
-        return true;
-    }();
-    (void)registered;
-    static InstalledFonts installedFonts;
-    qApp->installEventFilter(&installedFonts);
-}
 
 } // namespace
 
 Application::Application()
     : previous_(currentApplication)
 {
-    registerFontSubstitutes();
+    installStandInFonts();
     QApplication::setStyle(new ClassicStyle);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);

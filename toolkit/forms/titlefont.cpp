@@ -1,5 +1,7 @@
 #include "toolkit/forms/titlefont.h"
 
+#include "toolkit/forms/fontselection.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QSettings>
@@ -66,7 +68,10 @@ QFont titleBarFont(TitleBarKind kind)
 
 int widthForWindowTitle(const QWidget* window, int contentWidth, TitleBarKind kind, bool resizable)
 {
-    const int text = QFontMetrics(titleBarFont(kind), window).horizontalAdvance(window->windowTitle());
+    const QFont font = titleBarFont(kind);
+    // The desktop's title font is no stand-in: let it through to be measured.
+    selectFontLikeTheDesktop(font.family(), font.bold());
+    const int text = QFontMetrics(font, window).horizontalAdvance(window->windowTitle());
     return widthForTitle(contentWidth, text, titleBarRoomOf(kind, resizable));
 }
 
