@@ -111,6 +111,60 @@ pristine_base() {
     echo "$tarball"
 }
 
+# Sets `root` to a fresh root of RELEASE (as pristine_root makes one) that holds the
+# packages PKG... besides the base root's, and after them what the shell text SETUP did
+# there. The provisioned root is made once, under the cache's lock (taken here when the
+# script holds it not yet), and kept as a tarball beside the base root, under a key of
+# the base root's key, the packages and the setup text; an older one of RELEASE and NAME
+# is removed then, and all of them go with their base root. (Not in a subshell either.)
+#   pristine_provisioned RELEASE NAME [--setup SETUP] PKG...
+pristine_provisioned() {
+    local release=$1 name=$2 setup='' base key tarball
+    shift 2
+    if [ "${1:-}" = --setup ]; then
+        setup=$2
+        shift 2
+    fi
+    [ -n "${pristine_lock_fd:-}" ] || pristine_lock
+    base=$(pristine_base "$release") || return 1
+    key=$( (
+        echo "${base##*/}"
+        printf '%s\n' "$@" | sort -u
+        echo "$setup"
+    ) | sha256sum | cut -c1-16)
+    # Named after its base root, so that remaking that removes this one too.
+    tarball="${base%.tar}+$name-$key.tar"
+    if [ ! -f "$tarball" ]; then
+        echo "making the root of $release with $* (once for these packages)" >&2
+        local making="$pristine_cache/making-$name-$$.tar" log="$e2e_work/provision-$name.log" started=$SECONDS
+        pristine_root "$base" "$name-making"
+        if ! pristine_in "$root" "apt-get update -qq && apt-get install -y -qq --no-install-recommends $* &&
+            { true
+            $setup
+            } && apt-get clean && rm -rf /var/lib/apt/lists/*" DEBIAN_FRONTEND=noninteractive >"$log" 2>&1; then
+            echo "FAIL: the packages could not be installed in a root of $release:" >&2
+            tail -n 40 "$log" >&2
+            pristine_remove "$root"
+            return 1
+        fi
+        # The root as packed holds none of the host's mounts, nor a process in it.
+        local place
+        for place in $(pristine_mounts_under "$root"); do
+            [ "$place" = "$root" ] || umount -l "$place"
+        done
+        tar -cpf "$making" --numeric-owner -C "$root" . || {
+            rm -f "$making"
+            pristine_remove "$root"
+            return 1
+        }
+        pristine_remove "$root"
+        find "$pristine_cache" -maxdepth 1 -name "$release-*+$name-*.tar" -delete
+        mv "$making" "$tarball"
+        echo "made it in $((SECONDS - started)) s" >&2
+    fi
+    pristine_root "$tarball" "$name"
+}
+
 # Extracts a fresh root from TARBALL, gives it this machine's name servers, keeps the
 # daemons that packages would start from starting inside it, and mounts /proc, /dev, /sys
 # and the X server's socket folder. Sets `root` to its folder. (Not to be run in a
@@ -153,7 +207,7 @@ pristine_home() {
 pristine_command_in() {
     local root=$1 script=$2
     shift 2
-    pristine_command=(env -i HOME="$(pristine_home "$root")" PATH="$pristine_path" DISPLAY="$DISPLAY" "$@" chroot "$root" /bin/bash -c "$script")
+    pristine_command=(env -i HOME="$(pristine_home "$root")" PATH="$pristine_path" DISPLAY="${DISPLAY:-}" "$@" chroot "$root" /bin/bash -c "$script")
 }
 
 # Runs that command.
