@@ -1,0 +1,296 @@
+"""What the browser tests share: the pages served over HTTP on 127.0.0.1, a program's page
+opened in headless Chromium with what Web Audio is asked to play recorded, and the windows
+Qt's wasm platform puts in the page (each a div.qt-window in the page's shadow root, its
+title in div.window-name, its client area one canvas) found by title and clicked at their
+client coordinates, as on the desktop."""
+
+import functools
+import json
+import http.server
+import os
+import sys
+import threading
+import time
+
+from devtools import SKIP, Browser, PageError, Skip
+
+# Wraps what the page's sound asks Web Audio for: each file handed to decodeAudioData is
+# known by a hash of its bytes (FNV-1a, 32 bits), and each source started is recorded with
+# the sound it plays ("made" for a buffer the page made itself, such as the default tone),
+# its length, and whether its context runs.
+AUDIO_RECORDER = r"""
+(() => {
+    const hash = (bytes) => {
+        let h = 0x811c9dc5;
+        for (let i = 0; i < bytes.length; ++i)
+            h = Math.imul(h ^ bytes[i], 0x01000193) >>> 0;
+        return h.toString(16).padStart(8, "0");
+    };
+    const origins = new WeakMap();
+    const contexts = [];
+    const record = {decoded: [], started: [], stopped: 0};
+    Object.defineProperty(window, "__trioAudio", {value: record});
+    Object.defineProperty(window, "__trioAudioContexts", {value: contexts});
+    const decode = BaseAudioContext.prototype.decodeAudioData;
+    BaseAudioContext.prototype.decodeAudioData = function (data, ...rest) {
+        const sound = hash(new Uint8Array(data));
+        record.decoded.push(sound);
+        return decode.call(this, data, ...rest).then((buffer) => {
+            origins.set(buffer, sound);
+            return buffer;
+        });
+    };
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+        const buffer = this.buffer;
+        if (!contexts.includes(this.context))
+            contexts.push(this.context);
+        record.started.push({
+            at: performance.now(),
+            sound: buffer ? origins.get(buffer) || "made" : null,
+            seconds: buffer ? buffer.duration : 0,
+            state: this.context.state,
+            context: contexts.indexOf(this.context),
+        });
+        return start.apply(this, args);
+    };
+    const stop = AudioBufferSourceNode.prototype.stop;
+    AudioBufferSourceNode.prototype.stop = function (...args) {
+        record.stopped += 1;
+        return stop.apply(this, args);
+    };
+})();
+"""
+
+# The page's Qt windows, top-most last: title, place of the client area's canvas, whether
+# it is shown.
+WINDOWS = r"""
+(() => {
+    const found = [];
+    const visit = (root) => {
+        for (const element of root.querySelectorAll("*")) {
+            if (element.classList && element.classList.contains("qt-window")) {
+                const canvas = element.querySelector("canvas");
+                const name = element.querySelector(".window-name");
+                const box = canvas ? canvas.getBoundingClientRect() : element.getBoundingClientRect();
+                const outer = element.getBoundingClientRect();
+                const style = getComputedStyle(element);
+                found.push({
+                    title: name ? name.textContent : "",
+                    x: box.x, y: box.y, width: box.width, height: box.height,
+                    outer: {x: outer.x, y: outer.y, width: outer.width, height: outer.height},
+                    shown: style.display !== "none" && style.visibility !== "hidden" && outer.width > 0,
+                    z: Number(style.zIndex) || 0,
+                });
+            }
+            if (element.shadowRoot)
+                visit(element.shadowRoot);
+        }
+    };
+    visit(document);
+    return found.sort((a, b) => a.z - b.z);
+})()
+"""
+
+# The pixels of a window's canvas (Qt draws its client area there with a 2D context).
+CANVAS_PIXELS = r"""
+(() => {
+    let canvas = null;
+    const visit = (root) => {
+        for (const element of root.querySelectorAll("*")) {
+            if (element.classList && element.classList.contains("qt-window")) {
+                const name = element.querySelector(".window-name");
+                if (name && name.textContent === %(title)s && getComputedStyle(element).display !== "none")
+                    canvas = element.querySelector("canvas");
+            }
+            if (element.shadowRoot)
+                visit(element.shadowRoot);
+        }
+    };
+    visit(document);
+    if (!canvas)
+        return null;
+    const scale = canvas.width / canvas.getBoundingClientRect().width;
+    const data = canvas.getContext("2d").getImageData(%(x)d * scale, %(y)d * scale, %(width)d * scale,
+                                                      %(height)d * scale);
+    return {width: data.width, height: data.height, rgba: Array.from(data.data)};
+})()
+"""
+
+
+def fnv1a(data):
+    value = 0x811C9DC5
+    for byte in data:
+        value = ((value ^ byte) * 0x01000193) & 0xFFFFFFFF
+    return "%08x" % value
+
+
+def sound_hashes(folder, names):
+    """Each sound file's hash, as the recorder knows it, by name."""
+    hashes = {}
+    for name in names:
+        with open(os.path.join(folder, name), "rb") as sound:
+            hashes[name] = fnv1a(sound.read())
+    return hashes
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                      ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+class Server:
+    """The folder served on 127.0.0.1 at a free port, for as long as the with block runs."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+
+    def __enter__(self):
+        self.thread.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def dist_folder():
+    """The built pages (scripts/web.sh writes them), named by TRIO_WEB_DIST."""
+    folder = os.environ.get("TRIO_WEB_DIST", "")
+    if not folder or not os.path.isfile(os.path.join(folder, "index.html")):
+        raise Skip("no web build in %r: scripts/web.sh writes it" % folder)
+    return folder
+
+
+class Program:
+    """A program's page in a fresh headless Chromium, its sounds recorded."""
+
+    def __init__(self, server, page_name, width=1280, height=800):
+        self.browser = Browser(width, height)
+        self.page = self.browser.new_page(width, height)
+        self.page.add_init_script(AUDIO_RECORDER)
+        started = time.monotonic()
+        self.page.navigate(server.url + page_name)
+        self.load_seconds = time.monotonic() - started
+
+    def close(self):
+        self.browser.close()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def windows(self):
+        return self.page.evaluate(WINDOWS)
+
+    def shown(self):
+        return [window for window in self.windows() if window["shown"]]
+
+    def window(self, title, timeout=15):
+        """The shown window with TITLE, waited for."""
+        deadline = time.monotonic() + timeout
+        while True:
+            for window in self.shown():
+                if window["title"] == title:
+                    return window
+            if time.monotonic() > deadline:
+                raise PageError("no window %r shown in %d s; shown: %s" %
+                                (title, timeout, [w["title"] for w in self.shown()]))
+            time.sleep(0.05)
+
+    def gone(self, title, timeout=10):
+        deadline = time.monotonic() + timeout
+        while any(window["title"] == title for window in self.shown()):
+            if time.monotonic() > deadline:
+                raise PageError("the window %r is still shown after %d s" % (title, timeout))
+            time.sleep(0.05)
+
+    def click(self, title, x, y):
+        """Clicks at X, Y of the client area of the window with TITLE."""
+        window = self.window(title)
+        self.page.click(window["x"] + x, window["y"] + y)
+
+    def pixels(self, title, x, y, width, height):
+        """The client area's pixels in the rectangle, in canvas pixels: RGBA bytes in row order."""
+        return self.page.evaluate(CANVAS_PIXELS % {"title": json.dumps(title), "x": x, "y": y, "width": width,
+                                                   "height": height})
+
+    def sounds(self):
+        return self.page.evaluate("window.__trioAudio")
+
+    def context_states(self):
+        return self.page.evaluate("window.__trioAudioContexts.map((context) => context.state)")
+
+    def wait_sounds(self, count, timeout=5):
+        """The recorded starts once there are COUNT of them."""
+        return self.page.wait_for("window.__trioAudio.started.length >= %d && window.__trioAudio" % count,
+                                  timeout, what="%d sounds started" % count)["started"]
+
+
+def at(window, x, y):
+    """Page coordinates of X, Y in the window's client area."""
+    return window["x"] + x, window["y"] + y
+
+
+def menu_height(window, client_height):
+    """The menu bar's height: Qt draws it in the window's canvas above the client area."""
+    menu = round(window["height"]) - client_height
+    assert 15 <= menu <= 40, "the window is %d high for a client area of %d" % (window["height"], client_height)
+    return menu
+
+
+def count_colours(pixels, colours):
+    """How many pixels have each of COLOURS (RGB tuples), exactly."""
+    rgba = pixels["rgba"]
+    counts = dict.fromkeys(colours, 0)
+    for i in range(0, len(rgba), 4):
+        key = (rgba[i], rgba[i + 1], rgba[i + 2])
+        if key in counts:
+            counts[key] += 1
+    return tuple(counts[colour] for colour in colours)
+
+
+def until(probe, what, timeout=10):
+    """PROBE()'s first true value, asked again until TIMEOUT."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise PageError("waited %d s in vain for %s" % (timeout, what))
+        time.sleep(0.1)
+
+
+def shot(program, name):
+    """A screenshot of the page into TRIO_WEB_SHOTS, where that is set."""
+    folder = os.environ.get("TRIO_WEB_SHOTS")
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+        program.page.screenshot(os.path.join(folder, name))
+
+
+def no_problems(program):
+    assert not program.page.problems, "the page reported: %s" % "; ".join(program.page.problems)
+
+
+def run(test):
+    """Runs TEST(), a function that raises on failure, as a test program: exit 0, 1, or 77
+    with the reason when what it needs is missing."""
+    try:
+        test()
+    except Skip as reason:
+        print("SKIP: %s" % reason)
+        sys.exit(SKIP)
+    except (AssertionError, PageError) as failure:
+        print("FAIL: %s" % failure)
+        sys.exit(1)
+    print("PASS")
