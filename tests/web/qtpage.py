@@ -247,6 +247,17 @@ def menu_height(window, client_height):
     return menu
 
 
+def menu_bar_bottom(program, title):
+    """The menu bar's height in a window whose size is not its client's: the first white line
+    down the middle, the raised bevel at the top of the panel below the bar."""
+    column = program.pixels(title, 200, 0, 1, 60)["rgba"]
+    for y in range(0, len(column) // 4):
+        if tuple(column[4 * y:4 * y + 3]) == (255, 255, 255):
+            assert y >= 15, "a white line %d pixels down %r, inside its menu bar" % (y, title)
+            return y
+    raise AssertionError("no panel below a menu bar in %r" % title)
+
+
 def count_colours(pixels, colours):
     """How many pixels have each of COLOURS (RGB tuples), exactly."""
     rgba = pixels["rgba"]
