@@ -137,16 +137,31 @@ def sound_hashes(folder, names):
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
                       ".js": "text/javascript"}
+    # name: a function from the file's bytes to the bytes served in their place
+    patches = {}
+
+    def do_GET(self):
+        name = self.path.split("?")[0].lstrip("/")
+        if name not in self.patches:
+            return super().do_GET()
+        with open(os.path.join(self.directory, name), "rb") as served:
+            data = self.patches[name](served.read())
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(name))
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
 
     def log_message(self, *args):
         pass
 
 
 class Server:
-    """The folder served on 127.0.0.1 at a free port, for as long as the with block runs."""
+    """The folder served on 127.0.0.1 at a free port, for as long as the with block runs;
+    PATCHES (file name: function of its bytes) change what some files serve."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
+    def __init__(self, folder, patches=None):
+        handler = functools.partial(type("Handler", (QuietHandler,), {"patches": patches or {}}), directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)

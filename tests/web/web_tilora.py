@@ -1,8 +1,8 @@
 """Tilora in its page, with real clicks and keys in headless Chromium: Start asks "Hey!"
 above the main window; CANCEL leaves the board empty, OK deals it (fifteen different
 numbers, the blank last) and sounds "left.wav"; the tile beside the blank slides ("ok.wav"),
-one far from it does not ("uhoh.wav"); Alt with T, E, N and H shows the Resolver, which
-loads a target arrangement: the winner dialog "Good" applauds and plays its clip until its
+one far from it does not ("uhoh.wav"); with Options > Sound unchecked a click plays nothing;
+Alt with T, E, N and H shows the Resolver, which loads a target arrangement: the winner dialog "Good" applauds and plays its clip until its
 OK closes it. Read back from the windows' canvases.
     web_tilora.py PAGE SOUNDS_FOLDER"""
 
@@ -100,6 +100,23 @@ def test(page, sounds_folder):
         last_sound(tilora, 3, "uhoh.wav", "a click far from the blank")
         print("the tile beside the blank slid (ok.wav); one far from it did not (uhoh.wav)")
 
+        def switch_sound():
+            """Options, then its first entry, Sound (its entries are 20 high in the menu's window)."""
+            tilora.page.click(*qtpage.at(main, 20, menu // 2))
+            popup = qtpage.until(lambda: (lambda top: top if top["title"] == "" else None)(tilora.shown()[-1]),
+                                 "the Options menu")
+            tilora.page.click(*qtpage.at(popup, 30, 10))
+            qtpage.until(lambda: tilora.shown()[-1]["title"] == TITLE, "the menu to close")
+
+        switch_sound()
+        tilora.page.click(*qtpage.at(main, 14 + 39, menu + 17 + 34))
+        time.sleep(0.5)
+        assert len(tilora.sounds()["started"]) == 3, "a sound played with Sound unchecked"
+        switch_sound()
+        tilora.page.click(*qtpage.at(main, 14 + 39, menu + 17 + 34))
+        last_sound(tilora, 4, "uhoh.wav", "a click with Sound checked again")
+        print("with Sound unchecked a click played nothing; checked again, uhoh.wav")
+
         # Resolver, 57x28 at 348,206, is hidden until the key code is typed with Alt.
         resolver = (348, menu + 206, 57, 28)
         assert dark_pixels(tilora, TITLE, *resolver) == 0, "the Resolver shows before the key code"
@@ -113,7 +130,7 @@ def test(page, sounds_folder):
         tilora.page.click(*qtpage.at(main, 348 + 28, menu + 206 + 14))
         good = tilora.window("Good")
         assert tilora.shown()[-1]["title"] == "Good", "'Good' is not above the main window"
-        last_sound(tilora, 4, "applause.wav", "the win")
+        last_sound(tilora, 5, "applause.wav", "the win")
         # The clip, 60x39 as laid out at 325,92, moves.
         frames = set()
         deadline = time.monotonic() + 5
