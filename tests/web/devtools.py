@@ -185,10 +185,14 @@ class Page:
         self.problems = []
         self.console = []
         self.loaded = threading.Event()
+        # Functions given every event of the page's session, on the reading thread.
+        self.listeners = []
 
     def _event(self, message):
         method = message["method"]
         params = message.get("params", {})
+        for listener in self.listeners:
+            listener(method, params)
         if method == "Runtime.exceptionThrown":
             details = params["exceptionDetails"]
             text = details.get("exception", {}).get("description") or details.get("text")

@@ -160,8 +160,8 @@ class Server:
     """The folder served on 127.0.0.1 at a free port, for as long as the with block runs;
     PATCHES (file name: function of its bytes) change what some files serve."""
 
-    def __init__(self, folder, patches=None):
-        handler = functools.partial(type("Handler", (QuietHandler,), {"patches": patches or {}}), directory=folder)
+    def __init__(self, folder, patches=None, handler=QuietHandler):
+        handler = functools.partial(type("Handler", (handler,), {"patches": patches or {}}), directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
@@ -184,15 +184,19 @@ def dist_folder():
 
 
 class Program:
-    """A program's page in a fresh headless Chromium, its sounds recorded."""
+    """A program's page in a fresh headless Chromium, its sounds recorded; opened at once
+    when PAGE_NAME is given, else by open()."""
 
-    def __init__(self, server, page_name, width=1280, height=800):
+    def __init__(self, server, page_name=None, width=1280, height=800):
+        self.server = server
         self.browser = Browser(width, height)
         self.page = self.browser.new_page(width, height)
         self.page.add_init_script(AUDIO_RECORDER)
-        started = time.monotonic()
-        self.page.navigate(server.url + page_name)
-        self.load_seconds = time.monotonic() - started
+        if page_name:
+            self.open(page_name)
+
+    def open(self, page_name):
+        self.page.navigate(self.server.url + page_name)
 
     def close(self):
         self.browser.close()
