@@ -72,6 +72,7 @@ test)
         "the benchmark's count of the instructions to each program's first paint: valgrind"
         "the run command's and the package's tests in pristine Debian roots: mmdebstrap git"
         "the Windows build and its tests under Wine: g++-mingw-w64-x86-64-posix ninja-build nsis zip unzip wine64"
+        "the web build's tests, in headless Chromium driven over its DevTools pipe: chromium"
     )
     if ! installed pulseaudio && ! installed pipewire-pulse; then
         groups+=("a sound server for the sound tests, as this machine has none: pulseaudio")
