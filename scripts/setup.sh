@@ -7,6 +7,9 @@
 #   scripts/setup.sh assets   that of run, and what assets/src/make_assets.sh needs
 #   scripts/setup.sh windows  what the Windows build needs (scripts/windows.sh): the cross
 #                             compiler, the host's Qt tools, Qt's source tools, the installer
+#   scripts/setup.sh web      what the web build needs (scripts/web.sh): on Debian 13
+#                             emscripten and the host's Qt tools; on Debian 12, whose
+#                             emscripten is too old, mmdebstrap for a Debian 13 root
 #   --print                   says what would be installed, and installs nothing
 # The test set-up adds a sound server only to a machine that has none (neither
 # pulseaudio nor pipewire-pulse): installing a second one makes both race for the
@@ -19,10 +22,10 @@ kind="test"
 print_only=false
 for arg in "$@"; do
     case "$arg" in
-    run | test | assets | windows) kind=$arg ;;
+    run | test | assets | windows | web) kind=$arg ;;
     --print) print_only=true ;;
     *)
-        echo "setup: unknown argument '$arg' (use: run, test, assets or windows, and --print)" >&2
+        echo "setup: unknown argument '$arg' (use: run, test, assets, windows or web, and --print)" >&2
         exit 2
         ;;
     esac
@@ -87,6 +90,20 @@ windows)
         "to fetch and check Debian's Qt source: dpkg-dev"
         "the installer and the portable zip: nsis zip"
     )
+    ;;
+web)
+    # scripts/web.sh installs this list of Debian 13's in the root it builds in on Debian 12.
+    if [ "$release" = bookworm ]; then
+        groups=("a Debian 13 root to build in, as Debian 12's emscripten is too old for Qt 6.8: mmdebstrap")
+    else
+        groups=(
+            "to build Qt and the programs for WebAssembly: emscripten cmake ninja-build"
+            "the host's Qt tools, which Qt for WebAssembly and the programs are built with: qt6-base-dev qt6-base-dev-tools"
+            "to fetch and check Debian's Qt source: dpkg-dev"
+            "the fonts the pages carry, cut down to Latin texts: fonts-liberation fonts-comic-neue python3-fonttools"
+        )
+    fi
+    groups+=("the pages' copy of the source, and their server: git python3")
     ;;
 assets)
     groups+=("remaking the assets: python3 python3-pil python3-numpy librsvg2-bin")
