@@ -1,6 +1,7 @@
 #include "toolkit/forms/application.h"
 
 #include "toolkit/forms/apptitle.h"
+#include "toolkit/forms/bundledfonts.h"
 #include "toolkit/forms/classicstyle.h"
 #include "toolkit/forms/platformstart.h"
 
@@ -166,6 +167,7 @@ private:
 void registerFontSubstitutes()
 {
     static const bool registered = [] {
+        addBundledFonts();
         for (const FontStandIn& standIn : fontStandIns)
             QFont::insertSubstitution(QLatin1String(standIn.named), QLatin1String(standIn.installed));
         return true;
@@ -241,7 +243,9 @@ int Application::run()
     if (!main)
         return 1;
     running_ = true;
-    main->show();
+    // Not show(): where the platform shows a window full screen by default (a page), a
+    // window keeps its own size and place.
+    main->setVisible(true);
     main->runActivate();
     const int code = main->isVisible() ? QApplication::exec() : 0;
     running_ = false;
