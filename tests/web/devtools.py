@@ -260,8 +260,12 @@ class Page:
         if up:
             self.call("Input.dispatchKeyEvent", type="keyUp", **common)
 
-    def screenshot(self, path):
-        data = self.call("Page.captureScreenshot", format="png")["data"]
+    def screenshot(self, path, clip=None):
+        """The page, or the rectangle CLIP (x, y, width, height) of it, as a PNG file."""
+        params = {"format": "png"}
+        if clip:
+            params["clip"] = dict(zip(("x", "y", "width", "height"), clip), scale=1)
+        data = self.call("Page.captureScreenshot", **params)["data"]
         with open(path, "wb") as out:
             out.write(base64.b64decode(data))
 

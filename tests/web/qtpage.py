@@ -300,12 +300,20 @@ def until(probe, what, timeout=10):
         time.sleep(0.1)
 
 
-def shot(program, name):
-    """A screenshot of the page into TRIO_WEB_SHOTS, where that is set."""
+def shot(program, name, title=None):
+    """A screenshot into TRIO_WEB_SHOTS, where that is set: of the window with TITLE and what
+    lies over it, with its frame and a margin for its shadow, or else of the whole page."""
     folder = os.environ.get("TRIO_WEB_SHOTS")
-    if folder:
-        os.makedirs(folder, exist_ok=True)
-        program.page.screenshot(os.path.join(folder, name))
+    if not folder:
+        return
+    os.makedirs(folder, exist_ok=True)
+    clip = None
+    if title is not None:
+        outer = program.window(title)["outer"]
+        margin = 8
+        clip = (max(outer["x"] - margin, 0), max(outer["y"] - margin, 0), outer["width"] + 2 * margin,
+                outer["height"] + 2 * margin)
+    program.page.screenshot(os.path.join(folder, name), clip)
 
 
 def no_problems(program):

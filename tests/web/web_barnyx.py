@@ -63,9 +63,11 @@ def test(page, sounds_folder):
 
         barnyx.page.click(*qtpage.at(main, *square(menu, 1, 3)))
         assert barnyx.wait_sounds(5)[-1]["sound"] == hashes["horse.wav"], "the winning mark did not sound"
+        qtpage.until(lambda: len(barnyx.shown()) == 2, "the winner's box")
+        qtpage.shot(barnyx, "web-barnyx-game.png", TITLE)
+        # Titled with the application's title, as the message boxes of all three programs are.
         box = barnyx.window("Barnyx")
         assert barnyx.shown()[-1]["title"] == "Barnyx", "the winner's box is not above the main window"
-        qtpage.shot(barnyx, "web-barnyx-winner.png")
         # The board takes no click while the box is up.
         barnyx.page.click(*qtpage.at(main, *square(menu, 3, 3)))
         time.sleep(0.3)

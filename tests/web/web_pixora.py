@@ -26,7 +26,7 @@ def top_client(pixora):
 def test(page):
     with qtpage.Server(qtpage.dist_folder()) as server, qtpage.Program(server, page) as pixora:
         main = pixora.window("Pixora")
-        qtpage.shot(pixora, "web-pixora-main.png")
+        qtpage.shot(pixora, "web-pixora-main.png", "Pixora")
         menu = qtpage.menu_bar_bottom(pixora, "Pixora")
         assert SHUTTER not in shown_titles(pixora), "the shutter dialog is open before Foto"
         # Foto, 57x27, at 16,16 of the lower panel, under the 102-high upper panel.

@@ -79,7 +79,7 @@ def test(page, sounds_folder):
         main = tilora.window(TITLE)
         menu = qtpage.menu_height(main, CLIENT_HEIGHT)
         assert is_empty(read_tiles(tilora, menu)), "the board shows numbers before any deal"
-        qtpage.shot(tilora, "web-tilora-main.png")
+        qtpage.shot(tilora, "web-tilora-main.png", TITLE)
 
         start_and_answer(tilora, main, menu, 101)
         time.sleep(0.3)
@@ -138,7 +138,7 @@ def test(page, sounds_folder):
             frames.add(tuple(tilora.pixels("Good", 325, 92, 60, 39)["rgba"]))
             time.sleep(0.1)
         assert len(frames) >= 3, "the winner's clip shows %d picture(s) in 5 s: it does not play" % len(frames)
-        qtpage.shot(tilora, "web-tilora-winner.png")
+        qtpage.shot(tilora, "web-tilora-winner.png", TITLE)
         print("Resolver won: 'Good' above the main window, applause.wav, its clip playing")
         # Its OK, 72x48 at 319,21.
         tilora.page.click(*qtpage.at(good, 319 + 36, 21 + 24))
