@@ -28,7 +28,10 @@ def find_chromium():
     """The browser named by TRIO_CHROMIUM, else the first Chromium on PATH."""
     named = os.environ.get("TRIO_CHROMIUM")
     if named:
-        return named
+        found = shutil.which(named)
+        if not found:
+            raise Skip("TRIO_CHROMIUM names %r, which is no program here" % named)
+        return found
     for name in ("chromium", "chromium-browser", "google-chrome"):
         found = shutil.which(name)
         if found:
@@ -52,7 +55,8 @@ class Browser:
             "--disable-sync",
             "--user-data-dir=" + self.profile,
             "--remote-debugging-pipe",
-            # As a user's browser does: sound only after the user's first gesture.
+            # A desktop Chromium's own rule, named so that no other default applies: a page's
+            # audio starts only once the user has pressed a key or a button in it.
             "--autoplay-policy=document-user-activation-required",
             "--window-size=%d,%d" % (width, height),
             *extra_args,
