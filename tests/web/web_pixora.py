@@ -37,12 +37,23 @@ def test(page):
             "the shutter dialog is %dx%d, not 188x254" % (shutter["width"], shutter["height"])
         print("Foto opened %r, 188x254, above the main window" % SHUTTER)
 
-        # OK, 104x24 at 34,37 of the 65-high panel at the bottom.
+        # OK, 104x24 at 34,37 of the 65-high panel at the bottom, plays the shutter animation
+        # above it (188x189) for 2.6 s, then opens the progress window.
         pixora.page.click(*qtpage.at(shutter, 34 + 52, 189 + 37 + 12))
-        progress = qtpage.until(lambda: (lambda top: top if (round(top["width"]), round(top["height"])) == (346, 89)
-                                         else None)(top_client(pixora)), "the progress window above the shutter", 10)
+        pictures = set()
+        deadline = time.monotonic() + 10
+        while True:
+            top = top_client(pixora)
+            if (round(top["width"]), round(top["height"])) == (346, 89):
+                progress = top
+                break
+            assert time.monotonic() < deadline, "no progress window 10 s after the shutter's OK"
+            if top["title"] == SHUTTER:
+                pictures.add(tuple(pixora.pixels(SHUTTER, 0, 0, 188, 189)["rgba"]))
+            time.sleep(0.1)
+        assert len(pictures) >= 5, "the shutter showed %d picture(s) before the progress window" % len(pictures)
         opened = time.monotonic()
-        print("the shutter played and the 346x89 progress window opened above the shutter dialog")
+        print("the shutter played (%d pictures seen) and the 346x89 progress window opened above it" % len(pictures))
         # "Ver fotografia", 75x23 at 126,60, is disabled until the bar is full.
         button = qtpage.at(progress, 126 + 37, 60 + 11)
         pixora.page.click(*button)
