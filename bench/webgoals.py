@@ -16,7 +16,8 @@ sys.path.insert(0, os.path.join(here, "..", "tests", "web"))
 import qtpage  # noqa: E402
 from devtools import Skip  # noqa: E402
 
-PROGRAMS = [("Tilora", "Tilora", 335), ("Barnyx", "Barnyx...", 283), ("Pixora", "Pixora", None)]
+# Name, main window's title, the sound files it decodes ahead.
+PROGRAMS = [("Tilora", "Tilora", 4), ("Barnyx", "Barnyx...", 4), ("Pixora", "Pixora", 0)]
 SIZE_GOAL = 6_000_000
 PAINT_GOAL = 1.0
 
@@ -82,8 +83,9 @@ def downloaded(program, page, server):
     return sizes
 
 
-def first_paint(server, page, title):
-    """Seconds from navigation to the frame after the main window's first drawing."""
+def first_paint(server, page, title, sounds):
+    """Seconds from navigation to the main window's first drawing, to the frame after it, and
+    to the last of SOUNDS decoded sounds ready to play (None without sounds)."""
     with qtpage.Program(server) as browser:
         browser.page.add_init_script(PAINT_PROBE)
         browser.open(page)
@@ -93,7 +95,11 @@ def first_paint(server, page, title):
                                       "p.frames.some((f) => f >= p.draws[0]) && p; })()")
         drawn = probe["draws"][0]
         shown = min(frame for frame in probe["frames"] if frame >= drawn)
-        return drawn / 1000, shown / 1000
+        ready = None
+        if sounds:
+            ready = browser.page.wait_for("window.__trioAudio.ready.length >= %d && window.__trioAudio.ready" %
+                                          sounds)[-1] / 1000
+        return drawn / 1000, shown / 1000, ready
 
 
 def click_repaints(server, clicks=6):
@@ -146,11 +152,14 @@ def main():
                     ", ".join("%s %d" % item for item in biggest)))
             print("Navigation to the main window's first paint, %d fresh browsers each (goal %.1f s):" %
                   (runs, PAINT_GOAL))
-            for program, title, _ in PROGRAMS:
-                shown = [first_paint(server, program + ".html", title)[1] for _ in range(runs)]
-                print("  %-7s median %.3f s, min %.3f s, max %.3f s  %s" % (
+            for program, title, sounds in PROGRAMS:
+                measured = [first_paint(server, program + ".html", title, sounds) for _ in range(runs)]
+                shown = [paint for _, paint, _ in measured]
+                ready = "" if not sounds else "; its %d sounds decoded by %.3f s (median)" % (
+                    sounds, statistics.median(ready for _, _, ready in measured))
+                print("  %-7s median %.3f s, min %.3f s, max %.3f s  %s%s" % (
                     program, statistics.median(shown), min(shown), max(shown),
-                    "met" if statistics.median(shown) <= PAINT_GOAL else "MISSED"))
+                    "met" if statistics.median(shown) <= PAINT_GOAL else "MISSED", ready))
             print("A click on Barnyx's board, from the button's release (goal: drawn within one frame):")
             results = click_repaints(server)
             for drawn, shown, between, sound in results:

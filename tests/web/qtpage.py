@@ -15,7 +15,8 @@ import time
 from devtools import SKIP, Browser, PageError, Skip
 
 # Wraps what the page's sound asks Web Audio for: each file handed to decodeAudioData is
-# known by a hash of its bytes (FNV-1a, 32 bits), and each source started is recorded with
+# known by a hash of its bytes (FNV-1a, 32 bits) and the moment it was decoded (ready, in
+# milliseconds from navigation), and each source started is recorded with
 # the sound it plays ("made" for a buffer the page made itself, such as the default tone),
 # its length, and whether its context runs.
 AUDIO_RECORDER = r"""
@@ -28,7 +29,7 @@ AUDIO_RECORDER = r"""
     };
     const origins = new WeakMap();
     const contexts = [];
-    const record = {decoded: [], started: [], stopped: 0};
+    const record = {decoded: [], ready: [], started: [], stopped: 0};
     Object.defineProperty(window, "__trioAudio", {value: record});
     Object.defineProperty(window, "__trioAudioContexts", {value: contexts});
     const decode = BaseAudioContext.prototype.decodeAudioData;
@@ -37,6 +38,7 @@ AUDIO_RECORDER = r"""
         record.decoded.push(sound);
         return decode.call(this, data, ...rest).then((buffer) => {
             origins.set(buffer, sound);
+            record.ready.push(performance.now());
             return buffer;
         });
     };
