@@ -15,6 +15,12 @@
 #include <QVariant>
 #include <QWidget>
 
+#ifdef __EMSCRIPTEN__
+#include <QTimer>
+
+#include <emscripten.h>
+#endif
+
 #include <iterator>
 #include <optional>
 
@@ -231,8 +237,14 @@ void Application::adopt(Form* form, std::function<void()> clearReference)
     forms_.push_back({form, std::move(clearReference)});
     if (forms_.size() == 1) {
         QObject::connect(form, &Form::closed, form, [this] {
-            if (running_)
-                QCoreApplication::exit(0);
+            if (!running_)
+                return;
+            QCoreApplication::exit(0);
+#ifdef __EMSCRIPTEN__
+            // A page's event loop never returns to main(): the program ends here, once the
+            // close is done, and the page says so.
+            QTimer::singleShot(0, [] { emscripten_force_exit(0); });
+#endif
         });
     }
 }
