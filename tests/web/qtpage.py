@@ -18,7 +18,8 @@ from devtools import SKIP, Browser, PageError, Skip
 # known by a hash of its bytes (FNV-1a, 32 bits) and the moment it was decoded (ready, in
 # milliseconds from navigation), and each source started is recorded with
 # the sound it plays ("made" for a buffer the page made itself, such as the default tone),
-# its length, and whether its context runs.
+# its length, and whether its context runs; and each AudioContext made, with the input event
+# whose dispatch it was made in.
 AUDIO_RECORDER = r"""
 (() => {
     const hash = (bytes) => {
@@ -29,8 +30,30 @@ AUDIO_RECORDER = r"""
     };
     const origins = new WeakMap();
     const contexts = [];
-    const record = {decoded: [], ready: [], started: [], stopped: 0};
+    const record = {decoded: [], ready: [], started: [], stopped: 0, made: []};
     Object.defineProperty(window, "__trioAudio", {value: record});
+    // The user's input event being dispatched, from its first listener (this one, added
+    // before any of the page's) until the task that dispatches it has ended.
+    let dispatching = null;
+    for (const type of ["pointerdown", "mousedown", "pointerup", "mouseup", "click", "keydown", "touchend"]) {
+        window.addEventListener(type, (event) => {
+            if (!event.isTrusted)
+                return;
+            dispatching = type;
+            setTimeout(() => {
+                if (dispatching === type)
+                    dispatching = null;
+            });
+        }, {capture: true});
+    }
+    // Each audio context made, with the input event it was made in (null: outside any).
+    const Context = AudioContext;
+    window.AudioContext = class extends Context {
+        constructor(...args) {
+            super(...args);
+            record.made.push({at: performance.now(), during: dispatching});
+        }
+    };
     Object.defineProperty(window, "__trioAudioContexts", {value: contexts});
     const decode = BaseAudioContext.prototype.decodeAudioData;
     BaseAudioContext.prototype.decodeAudioData = function (data, ...rest) {

@@ -1,5 +1,6 @@
 """Barnyx in its page, with real clicks in headless Chromium: each mark starts its animal's
-sound through Web Audio, the very first click's included, each cutting off the one before;
+sound through Web Audio, the very first click's included (its audio context made within the
+press itself, before the program's handler runs), each cutting off the one before;
 a taken square plays nothing; X's top row brings the winner's box over the main window,
 whose closing sounds the applause, empties the board and changes X's score alone; Go!
 sounds the kongas.
@@ -49,6 +50,14 @@ def test(page, sounds_folder):
             assert latest["state"] == "running", "mark %d's sound started in a %s context" % (count,
                                                                                             latest["state"])
             played.append(sound)
+            if count == 1:
+                # Made within the press's own listeners, before the program's handler runs:
+                # Qt runs it only once the release's pointerup, mouseup and click have been
+                # dispatched (a context made there is seen made "during" the click's task),
+                # where a browser that asks for the gesture's own listeners refuses sound.
+                made = barnyx.sounds()["made"]
+                assert made and made[0]["during"] in ("pointerdown", "mousedown"), \
+                    "the first click's audio context was made outside its press: %s" % made
         print("the four marks started %s, each in a running context, the first click's included" %
               ", ".join(played))
         record = barnyx.sounds()
