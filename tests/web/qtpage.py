@@ -273,6 +273,16 @@ class Program:
     def context_states(self):
         return self.page.evaluate("window.__trioAudioContexts.map((context) => context.state)")
 
+    def check_running(self, started, first):
+        """A sound STARTED (a recorded start) went to a running context. The FIRST sound's
+        context was made at the press just before, and may still be starting its output:
+        then it must be running soon after, not held back."""
+        if started["state"] == "running":
+            return
+        assert first, "a sound started in a %s context" % started["state"]
+        until(lambda: self.context_states()[started["context"]] == "running",
+              "the first sound's context, %s at its start, to run" % started["state"], 3)
+
     def wait_sounds(self, count, timeout=5):
         """The recorded starts once there are COUNT of them."""
         return self.page.wait_for("window.__trioAudio.started.length >= %d && window.__trioAudio" % count,

@@ -46,9 +46,8 @@ def test(page, sounds_folder):
             latest = started[-1]
             assert latest["sound"] == hashes[sound], "mark %d (%s) started %s, not %s" % (
                 count, mark, named.get(latest["sound"], latest["sound"]), sound)
-            # Started at once: a context still suspended would hold the sound back.
-            assert latest["state"] == "running", "mark %d's sound started in a %s context" % (count,
-                                                                                            latest["state"])
+            # Started at once: a context held suspended would hold the sound back.
+            barnyx.check_running(latest, count == 1)
             played.append(sound)
             if count == 1:
                 # Made within the press's own listeners, before the program's handler runs:

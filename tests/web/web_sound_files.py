@@ -57,7 +57,7 @@ def test(page):
             latest = barnyx.wait_sounds(count)[-1]
             assert latest["sound"] == "made" and abs(latest["seconds"] - TONE_SECONDS) < 0.01, \
                 "%s started %s of %.2f s, not the default tone" % (what, latest["sound"], latest["seconds"])
-            assert latest["state"] == "running", "%s: the tone started in a %s context" % (what, latest["state"])
+            barnyx.check_running(latest, count == 1)
             print("%s: the default tone" % what)
         time.sleep(0.3)
         assert len(barnyx.sounds()["started"]) == 3, "more sounds than clicks"

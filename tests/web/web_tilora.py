@@ -73,7 +73,7 @@ def test(page, sounds_folder):
         latest = tilora.wait_sounds(count)[-1]
         assert latest["sound"] == hashes[expected], "%s started %s, not %s" % (
             what, named.get(latest["sound"], latest["sound"]), expected)
-        assert latest["state"] == "running", "%s's sound started in a %s context" % (what, latest["state"])
+        tilora.check_running(latest, False)
 
     with qtpage.Server(qtpage.dist_folder()) as server, qtpage.Program(server, page) as tilora:
         main = tilora.window(TITLE)
