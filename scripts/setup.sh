@@ -58,6 +58,20 @@ groups=(
     "the fonts the windows ask for: fonts-liberation fonts-comic-neue"
     "sound (decoding, the sound server's client, the desktop's bell): libsndfile1-dev libpulse-dev sound-theme-freedesktop"
 )
+# What the web build (scripts/web.sh) needs; it installs this list of Debian 13's in the
+# root it builds in on Debian 12.
+if [ "$release" = bookworm ]; then
+    web_groups=("a Debian 13 root for the web build, as Debian 12's emscripten is too old for Qt 6.8: mmdebstrap")
+else
+    web_groups=(
+        "to build Qt and the programs for WebAssembly: emscripten cmake ninja-build"
+        "the host's Qt tools, which Qt for WebAssembly and the programs are built with: qt6-base-dev qt6-base-dev-tools"
+        "to fetch and check Debian's Qt source: dpkg-dev"
+        "the fonts the pages carry, cut down to Latin texts: fonts-liberation fonts-comic-neue python3-fonttools"
+    )
+fi
+web_groups+=("the pages' copy of the source, and their server: git python3")
+
 case "$kind" in
 test)
     groups+=(
@@ -77,6 +91,15 @@ test)
         "the Windows build and its tests under Wine: g++-mingw-w64-x86-64-posix ninja-build nsis zip unzip wine64"
         "the web build's tests, in headless Chromium driven over its DevTools pipe: chromium"
     )
+    # The web build itself, where the groups above do not name its packages already.
+    named=" $(for group in "${groups[@]}"; do echo -n "${group#*: } "; done)"
+    web_more=()
+    for group in "${web_groups[@]}"; do
+        for p in ${group#*: }; do
+            [[ "$named" == *" $p "* ]] || web_more+=("$p")
+        done
+    done
+    [ ${#web_more[@]} -eq 0 ] || groups+=("the web build (scripts/web.sh): ${web_more[*]}")
     if ! installed pulseaudio && ! installed pipewire-pulse; then
         groups+=("a sound server for the sound tests, as this machine has none: pulseaudio")
     fi
@@ -92,18 +115,7 @@ windows)
     )
     ;;
 web)
-    # scripts/web.sh installs this list of Debian 13's in the root it builds in on Debian 12.
-    if [ "$release" = bookworm ]; then
-        groups=("a Debian 13 root to build in, as Debian 12's emscripten is too old for Qt 6.8: mmdebstrap")
-    else
-        groups=(
-            "to build Qt and the programs for WebAssembly: emscripten cmake ninja-build"
-            "the host's Qt tools, which Qt for WebAssembly and the programs are built with: qt6-base-dev qt6-base-dev-tools"
-            "to fetch and check Debian's Qt source: dpkg-dev"
-            "the fonts the pages carry, cut down to Latin texts: fonts-liberation fonts-comic-neue python3-fonttools"
-        )
-    fi
-    groups+=("the pages' copy of the source, and their server: git python3")
+    groups=("${web_groups[@]}")
     ;;
 assets)
     groups+=("remaking the assets: python3 python3-pil python3-numpy librsvg2-bin")
