@@ -43,9 +43,10 @@ class Browser:
     """Headless Chromium, ended with close() or at the end of a with block."""
 
     def __init__(self, width=1280, height=800, extra_args=()):
+        chromium = find_chromium()
         self.profile = tempfile.mkdtemp(prefix="trio-chromium-")
         args = [
-            find_chromium(),
+            chromium,
             "--headless",
             "--disable-gpu",
             "--disable-quic",

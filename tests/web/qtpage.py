@@ -215,10 +215,14 @@ class Program:
     def __init__(self, server, page_name=None, width=1280, height=800):
         self.server = server
         self.browser = Browser(width, height)
-        self.page = self.browser.new_page(width, height)
-        self.page.add_init_script(AUDIO_RECORDER)
-        if page_name:
-            self.open(page_name)
+        try:
+            self.page = self.browser.new_page(width, height)
+            self.page.add_init_script(AUDIO_RECORDER)
+            if page_name:
+                self.open(page_name)
+        except BaseException:
+            self.browser.close()
+            raise
 
     def open(self, page_name):
         self.page.navigate(self.server.url + page_name)
