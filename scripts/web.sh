@@ -229,8 +229,10 @@ esac
 
 if [ -n "${TRIO_WEB_INSIDE:-}" ] || emscripten_new_enough; then
     build_programs
-else
+elif [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = bookworm ]; then
     in_root
+else
+    fail "emscripten 3.1.50 or newer is missing: scripts/setup.sh web installs it"
 fi
 [ "$command" = build ] || exit 0
 # Inside a root only the build: the pages are written where the script was started.
