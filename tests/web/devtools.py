@@ -188,6 +188,8 @@ class Page:
         self.browser = browser
         self.session = session
         self.problems = []
+        # What the browser warned of in its log (a refused audio context among them).
+        self.warnings = []
         self.console = []
         self.loaded = threading.Event()
         # Functions given every event of the page's session, on the reading thread.
@@ -211,6 +213,8 @@ class Page:
             entry = params["entry"]
             if entry.get("level") == "error":
                 self.problems.append("%s: %s %s" % (entry.get("source"), entry.get("text"), entry.get("url", "")))
+            elif entry.get("level") == "warning":
+                self.warnings.append(entry.get("text"))
         elif method == "Page.loadEventFired":
             self.loaded.set()
 

@@ -80,6 +80,12 @@ def test(page, sounds_folder):
         menu = qtpage.menu_height(main, CLIENT_HEIGHT)
         assert is_empty(read_tiles(tilora, menu)), "the board shows numbers before any deal"
         qtpage.shot(tilora, "web-tilora-main.png", TITLE)
+        # Alt alone is no gesture: no audio context is made for it, which the browser would
+        # refuse to start, and warn of.
+        tilora.page.key("Alt", "AltLeft", 18, modifiers=ALT)
+        time.sleep(0.2)
+        assert not tilora.sounds()["made"], "an audio context was made for Alt alone"
+        assert not [w for w in tilora.page.warnings if "AudioContext" in w], tilora.page.warnings
 
         start_and_answer(tilora, main, menu, 101)
         time.sleep(0.3)

@@ -43,7 +43,9 @@ EM_JS(void, trioWebSoundStart, (int patienceMs, const std::int16_t* tone, int to
         waiting: null,      // {key, askedAt}: the latest sound asked for while its file decoded
         allow() {
             // Within a gesture the browser lets a context start: made here, or woken here
-            // after the browser suspended it.
+            // after the browser suspended it. A key that is no gesture (Alt alone) waits.
+            if (navigator.userActivation && !navigator.userActivation.isActive)
+                return;
             if (!sound.context)
                 sound.context = new AudioContext();
             if (sound.context.state === "suspended")
