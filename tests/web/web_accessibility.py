@@ -1,7 +1,8 @@
 """The three pages as a screen reader reads them in Chromium (its Accessibility domain): Qt's
 wasm platform mirrors a window's accessible objects into the page once its "Enable Screen
 Reader" button is pressed, and the tiles, squares and buttons must be named there as AT-SPI
-names them on Linux. A square pressed through its mirror takes its mark and is read anew.
+names them on Linux. Squares pressed through their mirrors take their marks and are read
+anew, and the winner's box they bring is read with its text and its OK.
 How the page reads the labels and pictures AT-SPI reads is printed, not failed: the platform
 mirrors them as text, not as labels and images.
     web_accessibility.py TILORA_PAGE BARNYX_PAGE PIXORA_PAGE"""
@@ -84,13 +85,24 @@ def test(tilora_page, barnyx_page, pixora_page):
         with qtpage.Program(server, barnyx_page) as barnyx:
             barnyx.window("Barnyx...")
             tree = check(barnyx, "Barnyx...")
-            squares = [n for n in tree if n["role"] == "button" and n["name"] == "empty"]
-            # By its description where the page has them, else the first in the tree.
-            first = next((n for n in squares if n["description"] == cell(1, 1)), squares[0])
-            press(barnyx, first)
+            by_cell = {n["description"]: n for n in tree if n["role"] == "button" and n["name"] == "empty"}
+            assert len(by_cell) == 9, "the squares are not told apart by their descriptions: %s" % sorted(by_cell)
+            press(barnyx, by_cell[cell(1, 1)])
             qtpage.until(lambda: [n for n in barnyx.page.accessibility_tree() if n["role"] == "button"
-                                  and n["name"] == "X"], "the pressed square read as X")
+                                  and n["name"] == "X" and n["description"] == cell(1, 1)],
+                         "row 1, column 1 pressed through its mirror to read X")
             print("Barnyx: a square pressed through its mirror reads X")
+            # X's top row, pressed square by square: the winner's box is mirrored too.
+            for row, col, mark in ((2, 1, "O"), (1, 2, "X"), (2, 2, "O")):
+                press(barnyx, by_cell[cell(row, col)])
+                qtpage.until(lambda: [n for n in barnyx.page.accessibility_tree()
+                                      if n["name"] == mark and n["description"] == cell(row, col)],
+                             "%s read in %s" % (mark, cell(row, col)))
+            press(barnyx, by_cell[cell(1, 3)])
+            tree = qtpage.until(lambda: (lambda t: t if any(n["name"] == "Winner is X" for n in t) else None)(
+                barnyx.page.accessibility_tree()), "the winner's box read")
+            assert ("button", "OK") in {(n["role"], n["name"]) for n in tree}, "the winner's box has no OK read"
+            print("Barnyx: the winner's box reads 'Winner is X' and its OK button")
             qtpage.no_problems(barnyx)
 
 
