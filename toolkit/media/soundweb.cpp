@@ -153,7 +153,8 @@ public:
             return;
         const FileBytes file = readRegularFile(path, maxSoundFileBytes);
         const RiffLayout layout = file.problem == FileProblem::None ? checkRiffLayout(file.bytes) : RiffLayout::Broken;
-        // A file cut short is broken, as on the desktop: not played in part.
+        // A file cut short is broken, as on the desktop: not played in part, which the
+        // browser's decoder would do with it.
         if (file.bytes.empty() || layout == RiffLayout::Truncated || layout == RiffLayout::Broken)
             trioWebSoundRefuse(path.c_str());
         else
