@@ -63,6 +63,11 @@ started=$SECONDS
 mkdir -p "$work"
 source_dir=$("$here/scripts/debsource.sh" qt6-base "$qt_version" "$work/source") ||
     fail "could not fetch the qt6-base source"
+# The programs carry the fonts they use: the two DejaVu fonts that Qt's web platform plugin
+# would compile in as its fallback (a tenth of each page's download) stay out.
+wasm_plugin=$source_dir/src/plugins/platforms/wasm/CMakeLists.txt
+sed -i '/^qt_internal_add_resource(QWasmIntegrationPlugin "wasmfonts"/,/^)/d' "$wasm_plugin"
+! grep -q '"wasmfonts"' "$wasm_plugin" || fail "Qt's web platform plugin lists its fonts otherwise: $wasm_plugin"
 
 # Only what the programs use: no threads (a page without cross-origin isolation has no
 # shared memory), Qt's bundled copies of the image and font libraries, sized for download.
