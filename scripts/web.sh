@@ -17,7 +17,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 command=${1:-build}
-build=${TRIO_WEB_BUILD:-$here/build-web}
+build=$(realpath -m "${TRIO_WEB_BUILD:-$here/build-web}")
 jobs=${TRIO_WEB_JOBS:-4}
 dist=$here/dist/web
 programs=(Tilora Barnyx Pixora)
