@@ -77,6 +77,7 @@ function(trio_web_program program assets data)
   # A nested loop unwinds the whole stack beneath it into this room: a modal window shown
   # from a handler under another one's loop (Pixora's shutter, progress, picture) needs
   # more than the default 4 kB.
-  target_link_options(${program} PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sEXIT_RUNTIME=1 ${preload})
+  # -Oz: the link's last optimisation for size, which a page downloads.
+  target_link_options(${program} PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sEXIT_RUNTIME=1 -Oz ${preload})
   set_target_properties(${program} PROPERTIES QT_WASM_EXPORT_NAME ${program}_entry)
 endfunction()
