@@ -35,6 +35,9 @@ function(trio_add_program program)
          CONTENT "1 ICON \"${PROJECT_SOURCE_DIR}/assets/${arg_ASSETS}/icon.ico\"\n")
     target_sources(${program} PRIVATE ${icon_rc})
   endif()
+  if(EMSCRIPTEN)
+    trio_web_program(${program} ${arg_ASSETS} "${arg_DATA}")
+  endif()
   set_target_properties(${program} PROPERTIES
       RUNTIME_OUTPUT_DIRECTORY ${PROGRAMS_OUTPUT_DIR}/${program}
       TRIO_ASSETS ${arg_ASSETS}
@@ -59,4 +62,22 @@ function(trio_add_program program)
   endforeach()
   add_custom_target(${program}_data DEPENDS ${copies})
   add_dependencies(${program} ${program}_data)
+endfunction()
+
+# In a page: the program's files lie in the page's own file system, loaded with the page,
+# in the working folder under their bare names as beside the desktop program; modal
+# showing waits in nested event loops, which the page's runtime can do only by unwinding
+# and rewinding its stack (asyncify); and the end of main() ends the program, so that the
+# page can say so. The page starts the program as ${program}_entry (scripts/web.sh).
+function(trio_web_program program assets data)
+  set(preload)
+  foreach(file IN LISTS data)
+    list(APPEND preload "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets/${assets}/${file}@/${file}")
+  endforeach()
+  # A nested loop unwinds the whole stack beneath it into this room: a modal window shown
+  # from a handler under another one's loop (Pixora's shutter, progress, picture) needs
+  # more than the default 4 kB.
+  # -Oz: the link's last optimisation for size, which a page downloads.
+  target_link_options(${program} PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sEXIT_RUNTIME=1 -Oz ${preload})
+  set_target_properties(${program} PROPERTIES QT_WASM_EXPORT_NAME ${program}_entry)
 endfunction()

@@ -7,6 +7,9 @@
 #   scripts/setup.sh assets   that of run, and what assets/src/make_assets.sh needs
 #   scripts/setup.sh windows  what the Windows build needs (scripts/windows.sh): the cross
 #                             compiler, the host's Qt tools, Qt's source tools, the installer
+#   scripts/setup.sh web      what the web build needs (scripts/web.sh): on Debian 13
+#                             emscripten and the host's Qt tools; on Debian 12, whose
+#                             emscripten is too old, mmdebstrap for a Debian 13 root
 #   --print                   says what would be installed, and installs nothing
 # The test set-up adds a sound server only to a machine that has none (neither
 # pulseaudio nor pipewire-pulse): installing a second one makes both race for the
@@ -19,10 +22,10 @@ kind="test"
 print_only=false
 for arg in "$@"; do
     case "$arg" in
-    run | test | assets | windows) kind=$arg ;;
+    run | test | assets | windows | web) kind=$arg ;;
     --print) print_only=true ;;
     *)
-        echo "setup: unknown argument '$arg' (use: run, test, assets or windows, and --print)" >&2
+        echo "setup: unknown argument '$arg' (use: run, test, assets, windows or web, and --print)" >&2
         exit 2
         ;;
     esac
@@ -56,6 +59,20 @@ groups=(
     "fontconfig's headers, so that a program sees only the fonts it draws with: libfontconfig-dev"
     "sound (decoding, the sound server's client, the desktop's bell): libsndfile1-dev libpulse-dev sound-theme-freedesktop"
 )
+# What the web build (scripts/web.sh) needs; it installs this list of Debian 13's in the
+# root it builds in on Debian 12.
+if [ "$release" = bookworm ]; then
+    web_groups=("a Debian 13 root for the web build, as Debian 12's emscripten is too old for Qt 6.8: mmdebstrap")
+else
+    web_groups=(
+        "to build Qt and the programs for WebAssembly: emscripten cmake ninja-build"
+        "the host's Qt tools, which Qt for WebAssembly and the programs are built with: qt6-base-dev qt6-base-dev-tools"
+        "to fetch and check Debian's Qt source: dpkg-dev"
+        "the fonts the pages carry, cut down to Latin texts: fonts-liberation fonts-comic-neue python3-fonttools"
+    )
+fi
+web_groups+=("the pages' copy of the source, and their server: git python3")
+
 case "$kind" in
 test)
     groups+=(
@@ -73,10 +90,20 @@ test)
         "the benchmark's count of the instructions to each program's first paint: valgrind"
         "the run command's and the package's tests in pristine Debian roots: mmdebstrap git"
         "the Windows build and its tests under Wine: g++-mingw-w64-x86-64-posix ninja-build nsis zip unzip wine64"
+        "the web build's tests, in headless Chromium driven over its DevTools pipe: chromium"
     )
     if [ "$release" != bookworm ]; then
         groups+=("the desktop tests where Qt draws GNOME's frame on Wayland (Debian 13), with the portal it reads its buttons from and GNOME's and Plasma's fonts: xdg-desktop-portal xdg-desktop-portal-gtk fonts-cantarell fonts-noto-core")
     fi
+    # The web build itself, where the groups above do not name its packages already.
+    named=" $(for group in "${groups[@]}"; do echo -n "${group#*: } "; done)"
+    web_more=()
+    for group in "${web_groups[@]}"; do
+        for p in ${group#*: }; do
+            [[ "$named" == *" $p "* ]] || web_more+=("$p")
+        done
+    done
+    [ ${#web_more[@]} -eq 0 ] || groups+=("the web build (scripts/web.sh): ${web_more[*]}")
     if ! installed pulseaudio && ! installed pipewire-pulse; then
         groups+=("a sound server for the sound tests, as this machine has none: pulseaudio")
     fi
@@ -90,6 +117,9 @@ windows)
         "to fetch and check Debian's Qt source: dpkg-dev"
         "the installer and the portable zip: nsis zip"
     )
+    ;;
+web)
+    groups=("${web_groups[@]}")
     ;;
 assets)
     groups+=("remaking the assets: python3 python3-pil python3-numpy librsvg2-bin")

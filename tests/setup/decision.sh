@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # decision.sh SETUP_SCRIPT
-# What `setup.sh run|test --print` plans to install on a machine with no sound server,
+# What `setup.sh run|test|web --print` plans to install on a machine with no sound server,
 # with PulseAudio, with PipeWire's PulseAudio server, and with both: the run set never
 # adds a sound server, the test set adds pulseaudio only where the machine has none, and
 # neither lists a package already installed. apt-get, sudo and dpkg-query are replaced
@@ -80,6 +80,23 @@ done <<'TABLE'
 bookworm libclang-rt-14-dev
 trixie   libclang-rt-19-dev
 forky    libclang-rt-19-dev
+TABLE
+# The web build's set: on Debian 12, whose emscripten is too old, a Debian 13 root to build
+# in; on 13 emscripten and the host's Qt tools (scripts/web.sh installs the list of 13 in
+# that root). The test set, which builds the pages, holds all of it, each package once.
+while read -r release wants lacks; do
+    web=$(SETUP_RELEASE=$release plan web "")
+    packages=$(SETUP_RELEASE=$release plan test "")
+    for p in ${wants//,/ }; do
+        grep -qx "$p" <<<"$web" || fail "web on $release: $p is missing from the plan"
+    done
+    ! grep -qx "$lacks" <<<"$web" || fail "web on $release: the plan names $lacks"
+    missing=$(comm -23 <(sort -u <<<"$web") <(sort -u <<<"$packages") | tr '\n' ' ')
+    [ -z "$missing" ] || fail "test on $release: the web build's $missing is missing from the plan"
+    [ -z "$(sort <<<"$packages" | uniq -d)" ] || fail "test on $release: a package is named twice"
+done <<'TABLE'
+bookworm mmdebstrap,git,python3                                       emscripten
+trixie   emscripten,qt6-base-dev-tools,dpkg-dev,python3-fonttools,git mmdebstrap
 TABLE
 said=$(PATH="$fakes:$PATH" SETUP_RELEASE=forky SETUP_INSTALLED="" bash "$setup" run --print 2>&1 >/dev/null)
 grep -q "'forky'" <<<"$said" || fail "an unknown release is not named: '$said'"

@@ -10,6 +10,12 @@
 #include <QFont>
 #include <QLoggingCategory>
 
+#ifdef __EMSCRIPTEN__
+#include <QTimer>
+
+#include <emscripten.h>
+#endif
+
 namespace tk {
 
 void prepareWindowSystem()
@@ -92,8 +98,14 @@ void Application::adopt(Form* form, std::function<void()> clearReference)
     forms_.push_back({form, std::move(clearReference)});
     if (forms_.size() == 1) {
         QObject::connect(form, &Form::closed, form, [this] {
-            if (running_)
-                QCoreApplication::exit(0);
+            if (!running_)
+                return;
+            QCoreApplication::exit(0);
+#ifdef __EMSCRIPTEN__
+            // A page's event loop never returns to main(): the program ends here, once the
+            // close is done, and the page says so.
+            QTimer::singleShot(0, [] { emscripten_force_exit(0); });
+#endif
         });
     }
 }
@@ -104,7 +116,9 @@ int Application::run()
     if (!main)
         return 1;
     running_ = true;
-    main->show();
+    // Not show(): where the platform shows a window full screen by default (a page), a
+    // window keeps its own size and place.
+    main->setVisible(true);
     main->runActivate();
     const int code = main->isVisible() ? QApplication::exec() : 0;
     running_ = false;

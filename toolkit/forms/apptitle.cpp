@@ -15,7 +15,11 @@ QString applicationTitle()
 {
     if (chosenTitle)
         return *chosenTitle;
-    return QString::fromStdString(defaultTitle(QCoreApplication::applicationFilePath().toStdString()));
+    // Where the program file cannot be found (a page has none), the name it was started by.
+    QString program = QCoreApplication::applicationFilePath();
+    if (program.isEmpty())
+        program = QCoreApplication::arguments().value(0);
+    return QString::fromStdString(defaultTitle(program.toStdString()));
 }
 
 void setApplicationTitle(std::optional<QString> title)

@@ -1,6 +1,7 @@
 #include "toolkit/forms/fonts.h"
 
 #include "toolkit/controls/textchange.h"
+#include "toolkit/forms/bundledfonts.h"
 #include "toolkit/forms/fontselection.h"
 #include "toolkit/rules/fontstandins.h"
 
@@ -166,6 +167,7 @@ void installStandInFonts()
 {
     drawnFontsSelected(); // before Qt first asks fontconfig
     static const bool registered = [] {
+        addBundledFonts();
         for (const FontStandIn& standIn : fontStandIns)
             QFont::insertSubstitution(latin1(standIn.named), latin1(standIn.installed));
         return true;

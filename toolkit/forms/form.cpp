@@ -1,6 +1,7 @@
 #include "toolkit/forms/form.h"
 
 #include "toolkit/forms/aligner.h"
+#include "toolkit/forms/application.h"
 #include "toolkit/forms/controlstyle.h"
 #include "toolkit/forms/guard.h"
 #include "toolkit/forms/opener.h"
@@ -77,8 +78,10 @@ void Form::setupForm()
 
     const QVariant left = property("left");
     const QVariant top = property("top");
-    if (left.isValid() && top.isValid())
-        move(left.toInt(), top.toInt());
+    if (left.isValid() && top.isValid()) {
+        designedPlace_ = QPoint(left.toInt(), top.toInt());
+        move(*designedPlace_);
+    }
     centered_ = property("centered").toBool();
 
     Aligner::installAll(this);
@@ -184,7 +187,8 @@ int Form::ShowModal()
     modalResult_ = mrNone;
     const ModalShowing showing(this);
     setWindowModality(Qt::ApplicationModal);
-    show();
+    // Not show(), which in a page would show the window full screen.
+    setVisible(true);
     announceOpener(this);
     raise();
     activateWindow();
@@ -306,6 +310,23 @@ void Form::frameMayBeKnown()
         centring_.frameMayBeKnown(this);
 }
 
+#ifdef __EMSCRIPTEN__
+// A page is no screen of a known size: the windows placed at screen coordinates keep their
+// places relative to one another, about the main window, which is centred in the page.
+void Form::placeInPage()
+{
+    const Application* app = Application::current();
+    const Form* main = app ? app->mainForm() : nullptr;
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!designedPlace_ || !main || !main->designedPlace_ || !where)
+        return;
+    const QMargins frame = learnFrame(main);
+    const QRect designedMain = QRect(*main->designedPlace_, main->size()).marginsAdded(frame);
+    const QPoint offset = where->availableGeometry().center() - designedMain.center();
+    move(*designedPlace_ + offset);
+}
+#endif
+
 void Form::showEvent(QShowEvent* event)
 {
     // The window manager may have let go of the state while the form was hidden.
@@ -317,6 +338,10 @@ void Form::showEvent(QShowEvent* event)
         QMetaObject::invokeMethod(this, &Form::frameMayBeKnown, Qt::QueuedConnection);
     if (centered_ && !event->spontaneous())
         centring_.centre(this);
+#ifdef __EMSCRIPTEN__
+    if (!event->spontaneous())
+        placeInPage();
+#endif
     QMainWindow::showEvent(event);
 }
 

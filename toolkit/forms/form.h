@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class QEventLoop;
 
 namespace tk {
@@ -100,9 +102,14 @@ private:
     int menuHeight(int width) const;
     void resizeToClient(int width, int height);
     void runActivate();
+#ifdef __EMSCRIPTEN__
+    void placeInPage();
+#endif
 
     int modalResult_ = mrNone;
     int tag_ = 0;
+    // Where the form's properties place it on the screen, if they do.
+    std::optional<QPoint> designedPlace_;
     bool centered_ = false;
     ScreenCentring centring_;
     bool fixedSize_ = false;

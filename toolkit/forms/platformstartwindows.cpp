@@ -31,4 +31,10 @@ void chooseStartingPlatform()
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
 }
 
+// Windows draws every frame itself: no Wayland decoration plugin is in play.
+bool hasDesktopStyleDecoration()
+{
+    return false;
+}
+
 } // namespace tk
