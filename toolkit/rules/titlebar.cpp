@@ -3,7 +3,6 @@
 #include "toolkit/rules/windowsystem.h"
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
 #include <vector>
 
@@ -19,11 +18,30 @@ namespace {
 constexpr int gnomeCloseRoom = 42;
 constexpr int breezeButtonRoom = 32;
 
+// A size as the desktops write one: digits, perhaps with a decimal point ("11", "10.5"),
+// whatever the locale. (Not std::from_chars: the web build's C++ library reads no
+// floating point with it.)
 std::optional<double> number(const std::string& text)
 {
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value <= 0)
+    double place = 0; // the weight of the next digit after the point; 0 before it
+    bool anyDigit = false;
+    for (const char c : text) {
+        if (c == '.' && place == 0) {
+            place = 1;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        anyDigit = true;
+        if (place == 0) {
+            value = value * 10 + (c - '0');
+        } else {
+            place /= 10;
+            value += (c - '0') * place;
+        }
+    }
+    if (!anyDigit || value <= 0)
         return std::nullopt;
     return value;
 }
