@@ -6,8 +6,8 @@
 // sees every pointer and key press before the program's own handlers do, so that the first
 // click's sound is already allowed when the program asks for it.
 
+#include "toolkit/files/regularfile.h"
 #include "toolkit/media/sound.h"
-#include "toolkit/rules/regularfile.h"
 #include "toolkit/rules/riffchunks.h"
 #include "toolkit/rules/soundrequest.h"
 #include "toolkit/rules/soundtone.h"
