@@ -17,6 +17,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source-path=SCRIPTDIR source=buildcache.sh
 . "$here/scripts/buildcache.sh"
+# shellcheck source-path=SCRIPTDIR source=qtbuild.sh
+. "$here/scripts/qtbuild.sh"
+qtbuild_installer="scripts/setup.sh web"
 cache=$(buildcache_folder web-qt "${TRIO_WEB_QT_CACHE:-}")
 jobs=${TRIO_WEB_QT_JOBS:-$(nproc)}
 emsdk=/usr/share/emscripten
@@ -27,28 +30,21 @@ fail() {
     exit 1
 }
 
-version_of() {
-    dpkg-query -W -f='${Version}' "$1" 2>/dev/null || fail "the package $1 is missing"
-}
 for tool in dpkg-source cmake ninja emcc; do
     command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
-qt_version=$(version_of qt6-base-dev-tools)
-[ "$(version_of qt6-base-dev)" = "$qt_version" ] ||
-    fail "qt6-base-dev and qt6-base-dev-tools differ: the host's Qt must be one version"
-emscripten_version=$(version_of emscripten)
+qt_version=$(qtbuild_host_version)
+emscripten_version=$(qtbuild_version_of emscripten)
 key=$( (
     echo "$release"
     echo "qt6-base $qt_version"
     echo "emscripten $emscripten_version"
     cmake --version | head -n 1
-    cat "$0"
+    cat "$0" "$here/scripts/qtbuild.sh"
 ) | sha256sum | cut -c1-16)
-upstream=${qt_version#*:}
-upstream=${upstream%%+*}
-upstream=${upstream%-*}
+upstream=$(qtbuild_upstream "$qt_version")
 prefix=$cache/$release-qt$upstream-$key
 
 if buildcache_ready "$cache" "$prefix" "$release" say; then
@@ -93,27 +89,15 @@ options=(
     -DFEATURE_xml=OFF
     -DFEATURE_vulkan=OFF
 )
-log=$work/build.log
-say "configuring, building and installing (log: $log)"
-TIMEFORMAT='%R %U %S'
 # Qt's configure looks for the SDK through EMSDK.
-if ! { time {
-    EMSDK=$emsdk cmake -G Ninja -S "$source_dir" -B "$work/build" \
-        -DCMAKE_TOOLCHAIN_FILE="$emsdk/cmake/Modules/Platform/Emscripten.cmake" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" &&
-        EMSDK=$emsdk cmake --build "$work/build" -j "$jobs" &&
-        cmake --install "$work/build"
-} >"$log" 2>&1; } 2>"$work/times"; then
-    tail -n 40 "$log" >&2
-    rm -rf "$prefix"
-    fail "the build failed; the whole log is $log"
-fi
-read -r wall user sys <"$work/times"
+export EMSDK=$emsdk
+qtbuild_make "$source_dir" "$work" "$prefix" "$jobs" \
+    -DCMAKE_TOOLCHAIN_FILE="$emsdk/cmake/Modules/Platform/Emscripten.cmake" "${options[@]}"
 # The pages link Qt in: its licences and Debian's record of them go out with them.
 cp -r "$source_dir/LICENSES" "$prefix/LICENSES"
 cp "$source_dir/debian/copyright" "$prefix/LICENSES/debian-copyright"
 echo "$qt_version" >"$prefix/LICENSES/debian-version"
 touch "$prefix/ready"
 rm -rf "$work"
-say "built in $((SECONDS - started)) s (the build itself: ${wall%.*} s, $(awk -v u="$user" -v s="$sys" 'BEGIN {printf "%d", u + s}') CPU-seconds)"
+qtbuild_said_done "$started"
 echo "$prefix"

@@ -19,6 +19,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$here/cmake/mingw-w64.cmake
 # shellcheck source-path=SCRIPTDIR source=buildcache.sh
 . "$here/scripts/buildcache.sh"
+# shellcheck source-path=SCRIPTDIR source=qtbuild.sh
+. "$here/scripts/qtbuild.sh"
+qtbuild_installer="scripts/setup.sh windows"
 cache=$(buildcache_folder windows-qt "${TRIO_WINDOWS_QT_CACHE:-}")
 jobs=${TRIO_WINDOWS_QT_JOBS:-$(nproc)}
 
@@ -28,23 +31,15 @@ fail() {
     exit 1
 }
 
-version_of() {
-    dpkg-query -W -f='${Version}' "$1" 2>/dev/null || fail "the package $1 is missing (scripts/setup.sh windows installs it)"
-}
 for tool in dpkg-source cmake ninja x86_64-w64-mingw32-g++-posix; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh windows installs it)"
 done
 
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
-# The host's moc, uic and rcc generate code for the Qt they belong to: the Windows Qt must
-# be the same version, so its source is the very version of the host's tools.
-qt_version=$(version_of qt6-base-dev-tools)
-host_qt_cmake=$(version_of qt6-base-dev)
-[ "$host_qt_cmake" = "$qt_version" ] ||
-    fail "qt6-base-dev is $host_qt_cmake and qt6-base-dev-tools $qt_version: the host's Qt must be one version"
+qt_version=$(qtbuild_host_version)
 tools=()
 for package in g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64; do
-    version=$(version_of "$package")
+    version=$(qtbuild_version_of "$package")
     tools+=("$package $version")
 done
 key=$( (
@@ -52,11 +47,9 @@ key=$( (
     echo "qt6-base $qt_version"
     printf '%s\n' "${tools[@]}"
     cmake --version | head -n 1
-    cat "$0" "$toolchain"
+    cat "$0" "$here/scripts/qtbuild.sh" "$toolchain"
 ) | sha256sum | cut -c1-16)
-upstream=${qt_version#*:}
-upstream=${upstream%%+*}
-upstream=${upstream%-*}
+upstream=$(qtbuild_upstream "$qt_version")
 prefix=$cache/$release-qt$upstream-$key
 
 if buildcache_ready "$cache" "$prefix" "$release" say; then
@@ -109,22 +102,9 @@ options=(
     -DFEATURE_freetype=ON
     -DFEATURE_system_freetype=OFF
 )
-log=$work/build.log
-say "configuring, building and installing (log: $log)"
-TIMEFORMAT='%R %U %S'
-if ! { time {
-    cmake -G Ninja -S "$source_dir" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" &&
-        cmake --build "$work/build" -j "$jobs" &&
-        cmake --install "$work/build"
-} >"$log" 2>&1; } 2>"$work/times"; then
-    tail -n 40 "$log" >&2
-    rm -rf "$prefix"
-    fail "the build failed; the whole log is $log"
-fi
-read -r wall user sys <"$work/times"
+qtbuild_make "$source_dir" "$work" "$prefix" "$jobs" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${options[@]}"
 # Written last: a prefix without it is a build that did not end.
 touch "$prefix/ready"
 rm -rf "$work"
-say "built in $((SECONDS - started)) s (the build itself: ${wall%.*} s, $(awk -v u="$user" -v s="$sys" 'BEGIN {printf "%d", u + s}') CPU-seconds)"
+qtbuild_said_done "$started"
 echo "$prefix"
