@@ -6,11 +6,10 @@
 #include "camera/tfotografia.h"
 #include "camera/tprogreso.h"
 #include "toolkit/forms/application.h"
-#include "toolkit/forms/desktopicon.h"
 
 void assemblePixora(tk::Application& app)
 {
-    app.setIcon(tk::desktopIcon(QStringLiteral(":/pixora/hicolor")));
+    app.setDesktopIcon(QStringLiteral(":/pixora/hicolor"));
     app.createForm(Form1);
     app.createForm(Foto);
     app.createForm(Progreso);

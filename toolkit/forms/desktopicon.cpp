@@ -7,25 +7,75 @@
 
 #include <array>
 #include <cmath>
+#include <system_error>
+#include <utility>
 
 namespace tk {
+namespace {
 
-QIcon desktopIcon(const QString& folder)
+// Title bars, task bars and window switchers draw the program's icon at up to 64
+// logical pixels; larger renderings reach the desktop through the installed icon
+// theme, and reading them here would only slow every start.
+std::vector<QString> renderingFiles(const QString& folder)
 {
-    // Title bars, task bars and window switchers draw the program's icon at up to 64
-    // logical pixels; larger renderings reach the desktop through the installed icon
-    // theme, and reading them here would only slow every start.
     static constexpr std::array sizes{16, 32, 48, 64, 128, 256};
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QIcon icon;
+    std::vector<QString> files;
     for (const int size : sizes) {
         if (size > 64 * std::ceil(ratio))
             break;
-        const QPixmap rendering = pixmapFromFile(QStringLiteral("%1/%2.png").arg(folder).arg(size));
+        files.push_back(QStringLiteral("%1/%2.png").arg(folder).arg(size));
+    }
+    return files;
+}
+
+std::vector<QImage> readRenderings(const std::vector<QString>& files)
+{
+    std::vector<QImage> renderings;
+    for (const QString& file : files)
+        renderings.push_back(readImage(file));
+    return renderings;
+}
+
+QIcon iconOf(const std::vector<QImage>& renderings)
+{
+    QIcon icon;
+    for (const QImage& rendering : renderings) {
         if (!rendering.isNull())
-            icon.addPixmap(rendering);
+            icon.addPixmap(QPixmap::fromImage(rendering));
     }
     return icon;
+}
+
+// On a thread of its own where one can be had; else when first asked for.
+std::future<std::vector<QImage>> readingOf(std::vector<QString> files)
+{
+#if QT_CONFIG(thread)
+    try {
+        return std::async(std::launch::async, readRenderings, files);
+    } catch (const std::system_error&) {
+        // The system gave no thread: read on the spot.
+    }
+#endif
+    return std::async(std::launch::deferred, readRenderings, std::move(files));
+}
+
+} // namespace
+
+QIcon desktopIcon(const QString& folder)
+{
+    return iconOf(readRenderings(renderingFiles(folder)));
+}
+
+// The sizes are chosen here, on the QApplication's thread, which knows the screens.
+DesktopIconReader::DesktopIconReader(const QString& folder)
+    : renderings_(readingOf(renderingFiles(folder)))
+{
+}
+
+QIcon DesktopIconReader::icon()
+{
+    return renderings_.valid() ? iconOf(renderings_.get()) : QIcon();
 }
 
 } // namespace tk
