@@ -7,8 +7,6 @@
 
 #include <array>
 #include <cmath>
-#include <system_error>
-#include <utility>
 
 namespace tk {
 namespace {
@@ -47,19 +45,6 @@ QIcon iconOf(const std::vector<QImage>& renderings)
     return icon;
 }
 
-// On a thread of its own where one can be had; else when first asked for.
-std::future<std::vector<QImage>> readingOf(std::vector<QString> files)
-{
-#if QT_CONFIG(thread)
-    try {
-        return std::async(std::launch::async, readRenderings, files);
-    } catch (const std::system_error&) {
-        // The system gave no thread: read on the spot.
-    }
-#endif
-    return std::async(std::launch::deferred, readRenderings, std::move(files));
-}
-
 } // namespace
 
 QIcon desktopIcon(const QString& folder)
@@ -69,7 +54,7 @@ QIcon desktopIcon(const QString& folder)
 
 // The sizes are chosen here, on the QApplication's thread, which knows the screens.
 DesktopIconReader::DesktopIconReader(const QString& folder)
-    : renderings_(readingOf(renderingFiles(folder)))
+    : renderings_(std::async(std::launch::async, readRenderings, renderingFiles(folder)))
 {
 }
 
