@@ -6,10 +6,11 @@
 #include "camera/tfotografia.h"
 #include "camera/tprogreso.h"
 #include "toolkit/forms/application.h"
+#include "toolkit/forms/desktopicon.h"
 
 void assemblePixora(tk::Application& app)
 {
-    app.setDesktopIcon(QStringLiteral(":/pixora/hicolor"));
+    app.setIcon(tk::desktopIcon(QStringLiteral(":/pixora/hicolor")));
     app.createForm(Form1);
     app.createForm(Foto);
     app.createForm(Progreso);

@@ -3,10 +3,11 @@
 #include "noughts/okbottomdlg.h"
 #include "noughts/tform1.h"
 #include "toolkit/forms/application.h"
+#include "toolkit/forms/desktopicon.h"
 
 void assembleBarnyx(tk::Application& app)
 {
-    app.setDesktopIcon(QStringLiteral(":/barnyx/hicolor"));
+    app.setIcon(tk::desktopIcon(QStringLiteral(":/barnyx/hicolor")));
     app.createForm(Form1);
     app.createForm(OKBottomDlg);
 }

@@ -5,11 +5,12 @@
 #include "puzzle/okrightdlg.h"
 #include "puzzle/tmain.h"
 #include "toolkit/forms/application.h"
+#include "toolkit/forms/desktopicon.h"
 
 void assembleTilora(tk::Application& app)
 {
     app.setTitle(QStringLiteral("Tilora..."));
-    app.setDesktopIcon(QStringLiteral(":/tilora/hicolor"));
+    app.setIcon(tk::desktopIcon(QStringLiteral(":/tilora/hicolor")));
     app.createForm(Main);
     app.createForm(OKRightDlg);
     app.createForm(Ganador);

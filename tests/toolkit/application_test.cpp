@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
-#include <QIcon>
-#include <QImage>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -149,41 +147,6 @@ TEST(Application, failureInACreationHandlerIsReportedAndStartGoesOn)
     EXPECT_EQ(shown, "Broken form.");
     ASSERT_NE(failing, nullptr);
     EXPECT_EQ(app.mainForm(), failing);
-}
-
-// The icon is read while the first form is built, and is the program's before that
-// form's creation handler runs, so a box it shows carries it; a folder without the
-// renderings gives no icon and no failure.
-TEST(Application, desktopIconIsTheProgramsBeforeTheFirstCreationHandler)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    for (const int size : {16, 32, 48, 64, 128}) {
-        QImage rendering(size, size, QImage::Format_RGB32);
-        rendering.fill(qRgb(size - 1, 0, 0));
-        ASSERT_TRUE(rendering.save(folder.filePath(QStringLiteral("%1.png").arg(size))));
-    }
-    struct SeesIcon : ProbeForm {
-        QIcon seen;
-        void FormCreate() override { seen = QApplication::windowIcon(); }
-    };
-    const QIcon before = QApplication::windowIcon();
-    for (const bool present : {true, false}) {
-        SCOPED_TRACE(present);
-        SeesIcon* form = nullptr; // outlives the application, which clears it
-        tk::Application app;
-        app.setDesktopIcon(present ? folder.path() : folder.filePath(QStringLiteral("missing")));
-        app.createForm(form);
-        ASSERT_NE(form, nullptr);
-        if (!present) {
-            EXPECT_TRUE(form->seen.isNull());
-            continue;
-        }
-        EXPECT_EQ(form->seen.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
-        for (const int size : {16, 32, 64})
-            EXPECT_EQ(form->seen.pixmap(QSize(size, size), 1.0).toImage().pixel(0, 0), qRgb(size - 1, 0, 0)) << size;
-    }
-    QApplication::setWindowIcon(before);
 }
 
 TEST(Application, deletesItsFormsAndClearsTheirReferencesWhenItGoes)

@@ -93,19 +93,9 @@ void Application::setIcon(const QIcon& icon)
     QApplication::setWindowIcon(icon);
 }
 
-void Application::setDesktopIcon(const QString& folder)
-{
-    desktopIcon_.emplace(folder);
-}
-
 void Application::adopt(Form* form, std::function<void()> clearReference)
 {
     forms_.push_back({form, std::move(clearReference)});
-    // The icon was read while the form was built; any box its FormCreate shows has it.
-    if (desktopIcon_) {
-        setIcon(desktopIcon_->icon());
-        desktopIcon_.reset();
-    }
     if (forms_.size() == 1) {
         QObject::connect(form, &Form::closed, form, [this] {
             if (!running_)

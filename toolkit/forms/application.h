@@ -2,7 +2,6 @@
 // The program as a whole: fonts, the application title, the forms in the order the
 // program creates them, and the run until the main form closes.
 
-#include "toolkit/forms/desktopicon.h"
 #include "toolkit/forms/form.h"
 #include "toolkit/forms/guard.h"
 
@@ -33,9 +32,6 @@ public:
     // The title the boxes carry while this application is current.
     void setTitle(const QString& title);
     void setIcon(const QIcon& icon);
-    // Sets desktopIcon(folder) once the next form is constructed, before its FormCreate:
-    // the renderings are decoded on a thread of their own while the form is built.
-    void setDesktopIcon(const QString& folder);
 
     // Constructs the form hidden, sets the reference, then runs its FormCreate in the
     // guard. The first form created is the main form. The application deletes the form
@@ -69,8 +65,6 @@ private:
     // Unset: the default title.
     std::optional<QString> title_;
     std::vector<CreatedForm> forms_;
-    // The icon being read, until the next form is constructed.
-    std::optional<DesktopIconReader> desktopIcon_;
     bool running_ = false;
     Application* previous_ = nullptr;
 };
