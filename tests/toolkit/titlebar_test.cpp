@@ -85,6 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
                     FontCase{"Hack,10", FontChoice{"Hack", 10, false}}, FontCase{"Noto Sans", std::nullopt},
                     FontCase{",10,-1,5,400", std::nullopt}, FontCase{"Noto Sans,ten", std::nullopt}));
 
+TEST(TitleBar, aTitleIsMeasuredUnlessItFitsAtAnEmAndAHalfACharacter)
+{
+    // Tilora's title beside GNOME's room in its 420 pixels; the shutter's in its 188.
+    EXPECT_TRUE(tk::titleFitsUnmeasured(420, 6, 14.7, 84));
+    EXPECT_FALSE(tk::titleFitsUnmeasured(188, 16, 14.7, 84));
+    // Just at the edge, and just past it.
+    EXPECT_TRUE(tk::titleFitsUnmeasured(114, 2, 10, 84));
+    EXPECT_FALSE(tk::titleFitsUnmeasured(113, 2, 10, 84));
+    // A font of unknown size is always measured.
+    EXPECT_FALSE(tk::titleFitsUnmeasured(420, 6, 0, 84));
+    EXPECT_FALSE(tk::titleFitsUnmeasured(420, 6, -1, 84));
+}
+
 TEST(TitleBar, desktopsDefaultTitleFonts)
 {
     EXPECT_EQ(tk::defaultTitleFont(TitleBarKind::Gnome), (FontChoice{"Cantarell", 11, true}));

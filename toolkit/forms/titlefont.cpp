@@ -69,10 +69,14 @@ QFont titleBarFont(TitleBarKind kind)
 int widthForWindowTitle(const QWidget* window, int contentWidth, TitleBarKind kind, bool resizable)
 {
     const QFont font = titleBarFont(kind);
+    const int room = titleBarRoomOf(kind, resizable);
+    const double em = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * window->logicalDpiY() / 72.0;
+    if (titleFitsUnmeasured(contentWidth, int(window->windowTitle().size()), em, room))
+        return contentWidth;
     // The desktop's title font is no stand-in: let it through to be measured.
     selectFontLikeTheDesktop(font.family(), font.bold());
     const int text = QFontMetrics(font, window).horizontalAdvance(window->windowTitle());
-    return widthForTitle(contentWidth, text, titleBarRoomOf(kind, resizable));
+    return widthForTitle(contentWidth, text, room);
 }
 
 } // namespace tk

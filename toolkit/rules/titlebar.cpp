@@ -87,6 +87,11 @@ int widthForTitle(int contentWidth, int titleTextWidth, int room)
     return std::max(contentWidth, titleTextWidth + room);
 }
 
+bool titleFitsUnmeasured(int contentWidth, int characters, double emPixels, int room)
+{
+    return emPixels > 0 && characters * emPixels * 1.5 + room <= contentWidth;
+}
+
 std::optional<FontChoice> gtkTitleFont(const std::string& gtkFontName)
 {
     const std::size_t lastSpace = gtkFontName.find_last_of(' ');

@@ -37,6 +37,12 @@ int titleBarRoomOf(TitleBarKind kind, bool resizable);
 // beside ROOM.
 int widthForTitle(int contentWidth, int titleTextWidth, int room = titleBarRoom);
 
+// Whether a title of `characters` UTF-16 units fits beside `room` in `contentWidth` even
+// at an em and a half a character, wider than any letter a title holds: such a title
+// needs no measuring in the desktop's font, which first reads the machine's whole font
+// configuration. `emPixels` is the title font's size in pixels; 0 or less, unknown.
+bool titleFitsUnmeasured(int contentWidth, int characters, double emPixels, int room);
+
 struct FontChoice {
     std::string family;
     double pointSize = 0;
